@@ -1,0 +1,230 @@
+// Instances and object types.
+//
+// An object type is a C++ class deriving from Object<Self, Parent>; the C++
+// hierarchy is the engine's parent hierarchy. A type's handlers are virtual
+// member functions: a child's override replaces the parent's wholly, and what
+// it does not override it inherits. Which handlers a type defines is found at
+// compile time, so each phase only visits instances that have work in it.
+//
+// A type describes its defaults and collision handlers in a static
+// describe(TypeBuilder<Self>&). Instances are values: World copies clone them,
+// so every type must be copyable (hold ids, never raw pointers, to others).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/input.h"
+
+namespace eng {
+
+class World;
+class Instance;
+
+using TypeId = std::int32_t;
+inline constexpr TypeId kNoType = -1;
+
+// A handle to an instance: a stale id (its instance gone) resolves to nothing.
+struct InstanceId {
+    std::uint32_t index = UINT32_MAX;
+    std::uint32_t generation = 0;
+    bool valid() const { return index != UINT32_MAX; }
+    friend bool operator==(const InstanceId&, const InstanceId&) = default;
+};
+inline constexpr InstanceId kNoInstance{};
+
+inline constexpr int kAlarmCount = 12;
+
+// Handler kinds, for dispatch tables and tests.
+enum class Event : std::uint8_t {
+    Create, Destroy, BeginStep, Alarm, KeyHeld, KeyPressed, KeyReleased,
+    MousePressed, MouseHeld, MouseReleased, MouseEnter, MouseLeave, GlobalMouseReleased,
+    Step, OutsideRoom, RoomBoundary, ViewBoundary, Collision, EndStep, AnimationEnd,
+    RoomStart, GameStart, DrawBegin, Draw, DrawOverlay,
+    Count
+};
+
+// Base of every instance. Fields are public, as in the engine model the game
+// is written against; speeds go through the accessors so that the direction
+// and speed stay derived from hspeed/vspeed.
+class Instance {
+public:
+    virtual ~Instance() = default;
+    virtual std::unique_ptr<Instance> clone() const = 0;
+
+    // ---- handlers (override in object types) ----
+    virtual void onCreate() {}
+    virtual void onDestroy() {}
+    virtual void onBeginStep() {}
+    virtual void onAlarm(int /*n*/) {}
+    virtual void onKeyHeld(Key /*k*/) {}
+    virtual void onKeyPressed(Key /*k*/) {}
+    virtual void onKeyReleased(Key /*k*/) {}
+    virtual void onMousePressed() {}        // left button went down over the instance
+    virtual void onMouseHeld() {}           // left button is down over the instance
+    virtual void onMouseReleased() {}       // left button went up over the instance
+    virtual void onMouseEnter() {}
+    virtual void onMouseLeave() {}
+    virtual void onGlobalMouseReleased() {} // left button went up anywhere
+    virtual void onStep() {}
+    virtual void onOutsideRoom() {}
+    virtual void onRoomBoundary() {}
+    virtual void onViewBoundary() {}
+    virtual void onEndStep() {}
+    virtual void onAnimationEnd() {}
+    virtual void onRoomStart() {}
+    virtual void onGameStart() {}
+    virtual void onDrawBegin() {}
+    virtual void onDraw();                  // default: draw the sprite
+    virtual void onDrawOverlay() {}
+
+    // ---- identity ----
+    World& world() const { return *world_; }
+    TypeId type() const { return type_; }
+    InstanceId id() const { return id_; }
+    bool active() const { return active_; }
+    bool alive() const { return alive_; }
+    std::uint64_t serial() const { return serial_; }  // creation order
+    bool isA(TypeId ancestor) const;
+
+    // ---- motion ----
+    double hspeed() const { return hspeed_; }
+    double vspeed() const { return vspeed_; }
+    double speed() const;
+    double direction() const { return direction_; }  // degrees, 0 right, 90 up
+    void setHspeed(double v);
+    void setVspeed(double v);
+    void setSpeed(double s);
+    void setDirection(double degrees);
+    void setMotion(double degrees, double s);
+
+    // ---- sprite ----
+    void setSprite(SpriteId s);  // keeps the frame
+    int frameCount() const;      // of the current sprite, at least 1
+
+    // ---- bounding box of the collision mask, in room coordinates ----
+    struct Box { double left = 0, top = 0, right = 0, bottom = 0; };
+    Box bbox() const;
+
+    // ---- state ----
+    double x = 0, y = 0;
+    double xprevious = 0, yprevious = 0;
+    double xstart = 0, ystart = 0;
+    double gravity = 0, gravityDirection = 270, friction = 0;
+    SpriteId sprite = kNoSprite;
+    SpriteId mask = kNoSprite;      // kNoSprite: the sprite's own mask
+    double frame = 0;               // real; wraps modulo the frame count
+    double animSpeed = 1;           // frames per step
+    double xscale = 1, yscale = 1;
+    double angle = 0;
+    std::uint32_t blend = kWhite;   // engine colour
+    double alpha = 1;
+    double depth = 0;
+    bool visible = true;
+    bool solid = false;
+    std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
+private:
+    friend class World;
+    World* world_ = nullptr;
+    TypeId type_ = kNoType;
+    InstanceId id_;
+    std::uint64_t serial_ = 0;
+    bool active_ = true;
+    bool alive_ = true;
+    double hspeed_ = 0, vspeed_ = 0, direction_ = 0;
+};
+
+// What the registry keeps of a type.
+struct TypeInfo {
+    using CollisionFn = void (*)(Instance& self, Instance& other, const void* fn);
+    struct Collision {
+        TypeId other = kNoType;
+        std::function<void(Instance&, Instance&)> handler;
+    };
+
+    std::string name;
+    int number = -1;                 // the type's object number, -1 where none
+    TypeId id = kNoType;
+    TypeId parent = kNoType;
+    std::string sprite, mask;        // names in the sprite library; "" none
+    double depth = 0;
+    bool visible = true;
+    bool solid = false;
+    std::uint32_t handlers = 0;      // bit per Event the type (or an ancestor) defines
+    std::vector<Collision> collisions;  // own and inherited; a child's entry replaces the parent's
+    std::function<std::unique_ptr<Instance>()> make;
+
+    bool defines(Event e) const { return handlers & (1u << static_cast<unsigned>(e)); }
+};
+
+// Set up by a type's static describe().
+template <class Self>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(TypeInfo& info) : info_(info) {}
+    TypeBuilder& name(std::string n) { info_.name = std::move(n); return *this; }
+    TypeBuilder& number(int n) { info_.number = n; return *this; }
+    TypeBuilder& sprite(std::string s) { info_.sprite = std::move(s); return *this; }
+    TypeBuilder& mask(std::string s) { info_.mask = std::move(s); return *this; }
+    TypeBuilder& depth(double d) { info_.depth = d; return *this; }
+    TypeBuilder& visible(bool v) { info_.visible = v; return *this; }
+    TypeBuilder& solid(bool s) { info_.solid = s; return *this; }
+
+    // Collision with every active instance of Other and its children.
+    template <class Other>
+    TypeBuilder& collision(void (Self::*fn)(Other&));
+
+private:
+    TypeInfo& info_;
+};
+
+// Every object type derives from Object<Self, Parent>.
+template <class Self, class Parent = Instance>
+class Object : public Parent {
+public:
+    using ParentType = Parent;
+    std::unique_ptr<Instance> clone() const override {
+        return std::make_unique<Self>(static_cast<const Self&>(*this));
+    }
+};
+
+// The process-wide table of object types, filled by registerType<T>().
+class TypeRegistry {
+public:
+    static TypeRegistry& global();
+
+    // Registers T (and its parents first); returns its id. Idempotent.
+    template <class T>
+    TypeId add();
+
+    const TypeInfo& info(TypeId id) const { return types_.at(static_cast<std::size_t>(id)); }
+    TypeId byName(std::string_view name) const;   // kNoType when unknown
+    std::size_t size() const { return types_.size(); }
+    bool isA(TypeId t, TypeId ancestor) const;
+
+private:
+    std::vector<TypeInfo> types_;
+    template <class T>
+    static TypeId& slot() { static TypeId id = kNoType; return id; }
+    template <class T>
+    friend TypeId typeOf();
+};
+
+// The registered id of T, registering it on first use.
+template <class T>
+TypeId typeOf() {
+    TypeId& id = TypeRegistry::slot<T>();
+    if (id == kNoType) id = TypeRegistry::global().add<T>();
+    return id;
+}
+
+}  // namespace eng
+
+#include "engine/instance_impl.h"

@@ -1,0 +1,147 @@
+// The world: one value that owns the whole running simulation (game state,
+// room, instances with their timers, the view, the random source, the sound
+// model, the request log). Copying a World is the snapshot; assigning one
+// back is the restore. No platform type lives here.
+//
+// API sketch agreed between the engine, platform and game code. The engine
+// implementation may add to it but keeps these names and meanings.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/input.h"
+#include "engine/instance.h"
+#include "engine/services.h"
+#include "engine/value.h"
+
+namespace eng {
+
+class GameDefinition;  // engine/game.h: types, rooms, room order, assets, state factory
+class SaveStore;       // engine/save.h: where slots live
+
+// View 0.
+struct View {
+    double x = 0, y = 0, w = 1024, h = 575;
+    double angle = 0;
+    InstanceId follow;              // kNoInstance: does not follow
+    double borderX = 0, borderY = 0;  // follow margins
+    double speedX = -1, speedY = -1;  // follow speed per step; -1 instant
+};
+
+class World {
+public:
+    World(std::shared_ptr<const GameDefinition> def, std::uint64_t seed);
+    World(const World& other);             // deep copy: the snapshot
+    World& operator=(const World& other);  // restore
+    ~World();
+
+    // ---- running ----
+    void start(std::string_view room = {});     // the first room, or a named one
+    void queueInput(InputEvent e);              // folded at the next step's start
+    void step();                                // one whole step, drawing included
+    std::int64_t stepCount() const;
+    bool quitRequested() const;
+    void attachBackend(Backend* b);             // not owned, not copied into snapshots
+    void setSaveStore(std::shared_ptr<SaveStore> s);
+    const DrawList& drawList() const;
+    const RequestLog& log() const;
+    const InputState& input() const;
+    std::uint64_t hash() const;                 // of everything that decides the future
+
+    // ---- instances ----
+    template <class T> T& create(double x, double y);   // its create handler runs inside
+    Instance* create(TypeId type, double x, double y);
+    void destroy(Instance& inst);                       // its removal handler runs inside
+    template <class T> void destroyAll();
+    template <class T> bool exists() const;
+    template <class T> int count() const;
+    template <class T> T* find(int n = 0);              // nth active instance, creation order
+    template <class T, class F> void forEach(F&& f);    // active T and children, creation order
+    Instance* get(InstanceId id);                       // nullptr when gone or inactive
+    Instance* getEvenInactive(InstanceId id);
+
+    // ---- collision queries (active instances only) ----
+    bool placeFree(const Instance& self, double x, double y) const;
+    Instance* placeMeeting(const Instance& self, double x, double y, TypeId other);
+    Instance* instanceAt(double x, double y, TypeId type);
+    Instance* collisionRect(double x1, double y1, double x2, double y2, TypeId type,
+                            const Instance* except = nullptr);
+    // Moves in steps of at most 1 px along direction while the next place is
+    // free, up to maxDistance (<= 0 means 1000); no move when it starts stuck.
+    void moveContactSolid(Instance& self, double direction, double maxDistance = 0);
+
+    // ---- activation ----
+    // Regions count an instance whose bounding box lies wholly or partly inside.
+    void deactivateRegion(double x, double y, double w, double h, const Instance* except);
+    void activateRegion(double x, double y, double w, double h);
+    void deactivateType(TypeId type, const Instance* except = nullptr);
+    void activateAll();
+
+    // ---- rooms (carried out at the end of the step) ----
+    void gotoRoom(std::string_view name);   // unknown or empty name: nothing
+    void gotoNextRoom();
+    void gotoPreviousRoom();
+    void restartRoom();
+    const std::string& roomName() const;
+    double roomWidth() const;
+    double roomHeight() const;
+
+    View& view();
+    const View& view() const;
+    // Pointer i in room coordinates through view 0.
+    double pointerRoomX(int i) const;
+    double pointerRoomY(int i) const;
+
+    // ---- game state ----
+    template <class S> S& state();
+    void saveState(std::string_view slot);   // at once, atomically
+    void loadState(std::string_view slot);   // at the end of the step
+
+    // ---- random (the only randomness) ----
+    double random(double n);   // [0, n)
+    int irandom(int n);        // 0 .. n inclusive
+
+    // ---- services (logged with the step, then forwarded) ----
+    void playSound(int n);
+    void loopSound(int n);
+    void stopSound(int n);
+    void stopAllSounds();
+    void pauseAllSounds();
+    void resumeAllSounds();
+    bool isSoundPlaying(int n) const;
+    void adInit(const std::string& unitId);
+    void adLoad();
+    void adShow();
+    void openUrl(const std::string& url);
+    void setFullscreen(bool on);
+    bool fullscreen() const;
+    void showCursor(bool shown);
+    void messageBox(const std::string& text);
+    void quit();
+
+    // ---- drawing (inside draw handlers; colour, alpha, font, align persist) ----
+    void drawSelf(const Instance& inst);
+    void drawSprite(SpriteId s, int frame, double x, double y, double xscale = 1, double yscale = 1,
+                    double angle = 0, std::uint32_t blend = kWhite, double alpha = 1);
+    void drawLine(double x1, double y1, double x2, double y2, double width = 1);
+    void drawRect(double x1, double y1, double x2, double y2, bool outline = false);
+    void drawText(double x, double y, std::string text);
+    void setDrawColor(std::uint32_t engineColour);
+    void setDrawAlpha(double a);
+    void setFont(FontId f);
+    void setAlign(HAlign h, VAlign v = VAlign::Top);
+    void setOverlaySize(double w, double h);
+    SpriteId sprite(std::string_view name) const;   // kNoSprite when unknown
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace eng
