@@ -1,0 +1,8 @@
+// Registers this folder's object types and rooms' creation code.
+#include "core/registration.h"
+
+namespace game {
+
+void registerMenus(eng::GameDefinition& /*def*/) {}
+
+}  // namespace game
