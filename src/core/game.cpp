@@ -1,9 +1,31 @@
 // Builds the whole game definition from every folder's registration.
-#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/registration.h"
 
 namespace game {
+
+namespace {
+
+// data/room_order.json: {"rooms": ["Valores", "N_CAARGA", ...]}. The first
+// room is where the game starts; "next room" follows this list.
+std::vector<std::string> readRoomOrder(const std::string& path) {
+    std::vector<std::string> order;
+    std::ifstream in(path);
+    if (!in) return order;
+    const nlohmann::json j = nlohmann::json::parse(in, nullptr, /*allow_exceptions=*/false);
+    if (!j.is_object() || !j.contains("rooms") || !j["rooms"].is_array()) return order;
+    for (const auto& r : j["rooms"]) {
+        if (r.is_string()) order.push_back(r.get<std::string>());
+    }
+    return order;
+}
+
+}  // namespace
 
 std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataDir,
                                                         const std::string& assetDir) {
@@ -18,6 +40,7 @@ std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataD
     registerEffects(*def);
     registerGarage(*def);
     def->loadRooms(dataDir + "/rooms");
+    def->setRoomOrder(readRoomOrder(dataDir + "/room_order.json"));
     def->validate();
     return def;
 }

@@ -1,8 +1,62 @@
-// Registers the core's object types and rooms' creation code.
+// Registers the core's object types, the game state and the creation code of
+// the first room and the loading room.
+#include "core/barra_loading.h"
+#include "core/carga_especial.h"
+#include "core/defaults.h"
+#include "core/o_carga_xd.h"
+#include "core/o_inicio.h"
+#include "core/o_musica_kalvorin.h"
+#include "core/o_musica_menus.h"
+#include "core/o_musica_nembra.h"
+#include "core/o_musica_qx.h"
+#include "core/o_musica_vaoult.h"
+#include "core/o_musica_zq.h"
+#include "core/object333.h"
+#include "core/open.h"
 #include "core/registration.h"
+#include "core/rooms.h"
+#include "core/settings.h"
 
 namespace game {
 
-void registerCore(eng::GameDefinition& /*def*/) {}
+namespace {
+
+void valoresCode(eng::World& w) { assignFirstRoomDefaults(gs(w)); }
+
+void loadingRoomCode(eng::World& w) {
+    GameState& s = gs(w);
+    s.rooms = eng::Value(kLoadingRoom);
+    s.dimension = 0;
+    s.velocidad = 0.25;
+    s.gravedad = 1;
+    s.color[0] = 0;
+    s.iconosec = 0;
+    s.nivel[1] = 1;
+    s.selector = 1;
+    createRoomOpening(w, true);
+}
+
+}  // namespace
+
+void registerCore(eng::GameDefinition& def) {
+    settings();  // read the environment once, before any step
+    def.setState([] { return std::make_unique<GameState>(); });
+
+    def.addType<O_INICIO>();
+    def.addType<object333>();
+    def.addType<BARRA_LOADING>();
+    def.addType<OPEN>();
+    def.addType<Carga_Especial>();
+    def.addType<O_CARGA_XD>();
+    def.addType<O_MUSICA_MENUS>();
+    def.addType<O_MUSICA_VAOULT>();
+    def.addType<O_MUSICA_KALVORIN>();
+    def.addType<O_MUSICA_QX>();
+    def.addType<O_MUSICA_ZQ>();
+    def.addType<O_MUSICA_NEMBRA>();
+
+    def.setCreationCode(kFirstRoom, valoresCode);
+    def.setCreationCode(kLoadingRoom, loadingRoomCode);
+}
 
 }  // namespace game

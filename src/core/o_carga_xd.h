@@ -1,0 +1,16 @@
+// The freeze object: halts whatever room holds it (no sound, no run, no
+// death restart) and follows itself with the view.
+#pragma once
+
+#include "core/game_object.h"
+
+namespace game {
+
+class O_CARGA_XD : public GameObject<O_CARGA_XD> {
+public:
+    static constexpr int kNumber = 399;
+    static void describe(eng::TypeBuilder<O_CARGA_XD>& b);
+    void onStep() override;
+};
+
+}  // namespace game

@@ -1,0 +1,28 @@
+#include "core/open.h"
+
+#include "core/o_carga_xd.h"
+
+namespace game {
+
+void OPEN::describe(eng::TypeBuilder<OPEN>& b) {
+    // Drawn above every control of the room.
+    b.name("OPEN").sprite("S_OPEN").depth(-100000);
+    b.collision(&OPEN::touchFreeze);
+}
+
+void OPEN::onCreate() {
+    gs(*this).mensajes = 1;
+    xscale = yscale = 30;
+    animSpeed = 2;
+}
+
+void OPEN::onAnimationEnd() { finish(); }
+
+void OPEN::touchFreeze(O_CARGA_XD&) { finish(); }
+
+void OPEN::finish() {
+    gs(*this).mensajes = 0;
+    world().destroy(*this);
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+// Quit: ends the game at once on a release while no transition plays,
+// writing the slot first.
+#pragma once
+
+#include "core/quit.h"
+#include "menus/menu_button.h"
+
+namespace game {
+
+class B_SALIR : public GameObject<B_SALIR, MenuButton> {
+public:
+    static void describe(eng::TypeBuilder<B_SALIR>& b) { b.name("B_SALIR").sprite("S_B_SALIR"); }
+    void onMouseReleased() override {
+        restLook();
+        if (!locked()) quitGame(world());
+    }
+};
+
+}  // namespace game
