@@ -1,8 +1,44 @@
-// Registers this folder's object types and rooms' creation code.
+// Registers the level's effects and backdrop, its view controller and its
+// pause menu.
 #include "core/registration.h"
+#include "effects/O_FONDOS_ANIMADOS.h"
+#include "effects/O_RAYITO_XD.h"
+#include "effects/O_RESPLANDOR_XD.h"
+#include "effects/O_TILES_FONDOS.h"
+#include "effects/O_TILES_TEMATICOS.h"
+#include "effects/o_cuadrado_blanco_2.h"
+#include "effects/o_cuadrado_blanco_xddd.h"
+#include "effects/object527.h"
+#include "effects/particula_view_xdd.h"
+#include "effects/particula_view_xdd2.h"
+#include "level/CONTROL_ROOM.h"
+#include "level/pause/O_PAUSE.h"
+#include "level/pause/P_CAPA_XD.h"
+#include "level/pause/P_MENU.h"
+#include "level/pause/P_PLAY.h"
+#include "level/pause/P_PRATICE.h"
+#include "level/pause/P_RESET.h"
 
 namespace game {
 
-void registerEffects(eng::GameDefinition& /*def*/) {}
+void registerEffects(eng::GameDefinition& def) {
+    def.addType<O_TILES_TEMATICOS>();
+    def.addType<O_TILES_FONDOS>();
+    def.addType<O_FONDOS_ANIMADOS>();
+    def.addType<o_cuadrado_blanco_xddd>();
+    def.addType<o_cuadrado_blanco_2>();
+    def.addType<particula_view_xdd>();
+    def.addType<particula_view_xdd2>();
+    def.addType<O_RESPLANDOR_XD>();
+    def.addType<O_RAYITO_XD>();
+    def.addType<object527>();
+    def.addType<CONTROL_ROOM>();
+    def.addType<O_PAUSE>();
+    def.addType<P_CAPA_XD>();
+    def.addType<P_PLAY>();
+    def.addType<P_MENU>();
+    def.addType<P_RESET>();
+    def.addType<P_PRATICE>();
+}
 
 }  // namespace game
