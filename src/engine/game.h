@@ -10,9 +10,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/instance.h"
+#include "engine/room.h"
 #include "engine/state.h"
 
 namespace eng {
@@ -32,20 +35,42 @@ public:
     // The factory of the game state every World starts with.
     void setState(std::function<std::unique_ptr<StateBase>()> make);
 
-    // Loads every room file (*.json, Tiled map format) of a folder.
+    // Loads every room file (*.json, Tiled map format, see docs/rooms.md) of
+    // a folder, in name order.
     void loadRooms(const std::string& folder);
+    // Loads one room file; false (and an error) when it is bad.
+    bool loadRoomFile(const std::string& path);
+    // A room built in code or by a level loader; replaces one of the same name.
+    void addRoom(RoomData room);
     // Runs after the room's placed instances are created (and game start).
     void setCreationCode(const std::string& room, CreationCode code);
+    // Without an explicit order, rooms run in the order they were added.
     void setRoomOrder(std::vector<std::string> rooms);
 
     // Asset manifests written by the asset tools (see tools/).
     void loadSprites(const std::string& manifestPath);
     void loadSounds(const std::string& manifestPath);
     void addFont(const std::string& ttfPath, int pointSize);  // FontId in order added
+    void loadFonts(const std::string& manifestPath);
+    // For tests and tools: a sprite without a manifest.
+    SpriteId addSprite(SpriteInfo s);
+    void addSound(SoundInfo s);
+
+    // ---- what is defined ----
+    const RoomData* room(std::string_view name) const;   // nullptr when unknown
+    const std::vector<std::string>& roomOrder() const;
+    SpriteId spriteId(std::string_view name) const;      // kNoSprite when unknown
+    const SpriteInfo* spriteInfo(SpriteId id) const;     // nullptr when unknown
+    const std::vector<SpriteInfo>& sprites() const;
+    const SoundInfo* sound(int number) const;            // nullptr when unknown
+    const std::vector<FontInfo>& fonts() const;
+    std::string spriteFolder() const;                    // where the manifest's PNGs are
+    std::string soundFolder() const;
 
     // Checks every name used against what is defined; appends to errors().
     void validate();
     const std::vector<std::string>& errors() const;
+    void addError(std::string e);
 
     struct Impl;
     const Impl& impl() const { return *impl_; }

@@ -7,15 +7,21 @@
 // compile time, so each phase only visits instances that have work in it.
 //
 // A type describes its defaults and collision handlers in a static
-// describe(TypeBuilder<Self>&). Instances are values: World copies clone them,
-// so every type must be copyable (hold ids, never raw pointers, to others).
+// describe(TypeBuilder<Self>&), which also gives its name. Defaults (sprite,
+// mask, depth, visible, solid) are each type's own and not inherited, as in the
+// engine model; handlers and collision handlers are inherited. Handlers must be
+// public overrides so the registry can see them. Instances are values: World
+// copies clone them, so every type must be copyable (hold ids, never raw
+// pointers, to others).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -85,12 +91,12 @@ public:
     virtual void onDrawOverlay() {}
 
     // ---- identity ----
-    World& world() const { return *world_; }
-    TypeId type() const { return type_; }
-    InstanceId id() const { return id_; }
-    bool active() const { return active_; }
-    bool alive() const { return alive_; }
-    std::uint64_t serial() const { return serial_; }  // creation order
+    World& world() const { return *p_.world; }
+    TypeId type() const { return p_.type; }
+    InstanceId id() const { return p_.id; }
+    bool active() const { return p_.active; }
+    bool alive() const { return p_.alive; }
+    std::uint64_t serial() const { return p_.serial; }  // creation order
     bool isA(TypeId ancestor) const;
 
     // ---- motion ----
@@ -132,12 +138,25 @@ public:
 
 private:
     friend class World;
-    World* world_ = nullptr;
-    TypeId type_ = kNoType;
-    InstanceId id_;
-    std::uint64_t serial_ = 0;
-    bool active_ = true;
-    bool alive_ = true;
+    friend struct InstanceAccess;  // the engine's own files (engine/world_internal.h)
+    // Engine bookkeeping, copied with the instance so a snapshot keeps it.
+    struct Priv {
+        World* world = nullptr;
+        TypeId type = kNoType;
+        InstanceId id;
+        std::uint64_t serial = 0;
+        bool active = true;
+        bool alive = true;
+        bool listed = false;      // in the world's active lists
+        bool mouseOver = false;   // pointer 0 was over it last step
+        bool dying = false;       // its removal handler is running
+        bool suspect = false;     // may have moved since the spatial index saw it
+        bool pinned = false;      // handed out outside any handler: always rechecked
+        double mx = 0, my = 0;    // where it stood before this step's motion
+        std::uint8_t indexed = 0; // which spatial index holds it (0 none)
+        int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;  // cells it is filed under
+    };
+    Priv p_;
     double hspeed_ = 0, vspeed_ = 0, direction_ = 0;
 };
 
@@ -211,6 +230,7 @@ public:
 
 private:
     std::vector<TypeInfo> types_;
+    std::map<std::string, TypeId, std::less<>> names_;
     template <class T>
     static TypeId& slot() { static TypeId id = kNoType; return id; }
     template <class T>

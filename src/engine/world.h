@@ -18,6 +18,7 @@
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/services.h"
+#include "engine/state.h"
 #include "engine/value.h"
 
 namespace eng {
@@ -30,6 +31,7 @@ struct View {
     double x = 0, y = 0, w = 1024, h = 575;
     double angle = 0;
     InstanceId follow;              // kNoInstance: does not follow
+    TypeId followType = kNoType;    // else the first active instance of this type
     double borderX = 0, borderY = 0;  // follow margins
     double speedX = -1, speedY = -1;  // follow speed per step; -1 instant
 };
@@ -65,6 +67,14 @@ public:
     template <class T, class F> void forEach(F&& f);    // active T and children, creation order
     Instance* get(InstanceId id);                       // nullptr when gone or inactive
     Instance* getEvenInactive(InstanceId id);
+    // The same by type id (kNoType reaches nothing).
+    void destroyAll(TypeId type);
+    bool exists(TypeId type) const;
+    int count(TypeId type) const;
+    Instance* find(TypeId type, int n = 0);
+    // Active instances of type and its children, in creation order.
+    std::vector<Instance*> instancesOf(TypeId type);
+    std::size_t instanceCount() const;                  // alive, active or not
 
     // ---- collision queries (active instances only) ----
     bool placeFree(const Instance& self, double x, double y) const;
@@ -75,6 +85,11 @@ public:
     // Moves in steps of at most 1 px along direction while the next place is
     // free, up to maxDistance (<= 0 means 1000); no move when it starts stuck.
     void moveContactSolid(Instance& self, double direction, double maxDistance = 0);
+    template <class T> T* placeMeeting(const Instance& self, double x, double y) {
+        return static_cast<T*>(placeMeeting(self, x, y, typeOf<T>()));
+    }
+    // True when the interiors of the two instances' masks intersect.
+    bool overlaps(const Instance& a, const Instance& b) const;
 
     // ---- activation ----
     // Regions count an instance whose bounding box lies wholly or partly inside.
@@ -97,6 +112,27 @@ public:
     // Pointer i in room coordinates through view 0.
     double pointerRoomX(int i) const;
     double pointerRoomY(int i) const;
+    // Pointer i in overlay coordinates (as the backend reported it).
+    double pointerX(int i) const;
+    double pointerY(int i) const;
+    // Room point to overlay (window) coordinates through view 0 and the
+    // mirror fold, and back. The overlay is overlayW by overlayH.
+    void roomToOverlay(double rx, double ry, double& ox, double& oy) const;
+    void overlayToRoom(double ox, double oy, double& rx, double& ry) const;
+    // Horizontal squeeze of the room picture about the screen's centre (the mirror fold).
+    void setFoldScale(double s);
+    double foldScale() const;
+
+    // Tile layers of the current room, by depth: tint and accumulated shift.
+    void setTileLayerBlend(double depth, std::uint32_t engineColour);
+    void shiftTileLayer(double depth, double dx, double dy);
+    void setBackgroundColour(std::uint32_t engineColour);
+    const std::vector<std::string>& roomOrder() const;
+
+    // Developer mode (the command line's --dev); kept in snapshots.
+    void setDev(bool on);
+    bool dev() const;
+    const GameDefinition& definition() const;
 
     // ---- game state ----
     template <class S> S& state();
@@ -138,10 +174,35 @@ public:
     void setAlign(HAlign h, VAlign v = VAlign::Top);
     void setOverlaySize(double w, double h);
     SpriteId sprite(std::string_view name) const;   // kNoSprite when unknown
+    int spriteFrames(SpriteId s) const;              // at least 1
+    void spriteSize(SpriteId s, double& w, double& h) const;
+    // Errors met while running (bad room reference, rejected load), oldest first.
+    const std::vector<std::string>& errors() const;
+
+    struct Impl;  // engine/world_internal.h
+    Impl& impl() { return *impl_; }
+    const Impl& impl() const { return *impl_; }
 
 private:
-    struct Impl;
+    StateBase& stateBase();
     std::unique_ptr<Impl> impl_;
 };
+
+// ---- templates ----
+
+template <class T> T& World::create(double x, double y) {
+    return static_cast<T&>(*create(typeOf<T>(), x, y));
+}
+template <class T> void World::destroyAll() { destroyAll(typeOf<T>()); }
+template <class T> bool World::exists() const { return exists(typeOf<T>()); }
+template <class T> int World::count() const { return count(typeOf<T>()); }
+template <class T> T* World::find(int n) { return static_cast<T*>(find(typeOf<T>(), n)); }
+template <class T, class F> void World::forEach(F&& f) {
+    // A snapshot: f may create or remove instances of T; removed ones are skipped.
+    for (Instance* i : instancesOf(typeOf<T>())) {
+        if (i->alive() && i->active()) f(static_cast<T&>(*i));
+    }
+}
+template <class S> S& World::state() { return static_cast<S&>(stateBase()); }
 
 }  // namespace eng

@@ -1,0 +1,290 @@
+// Collision masks, the spatial index, collision queries and the collision
+// phase with the put-back of solid instances.
+//
+// A mask is the sprite's mask rectangle (or its whole frame) about its origin,
+// scaled by the instance's signed scale and turned by its angle. Two masks
+// meet only when their interiors intersect: an edge shared by two boxes is no
+// contact, which is what keeps a run of adjacent floor blocks seamless.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world_internal.h"
+
+namespace eng {
+
+bool boxInRect(const Instance::Box& b, const Rect& r) {
+    const bool xOk = b.left == b.right ? (b.left >= r.x1 && b.left <= r.x2) : (b.left < r.x2 && b.right > r.x1);
+    const bool yOk = b.top == b.bottom ? (b.top >= r.y1 && b.top <= r.y2) : (b.top < r.y2 && b.bottom > r.y1);
+    return xOk && yOk;
+}
+
+// ---------------------------------------------------------------- masks
+
+MaskShape World::Impl::shapeAt(const Instance& i, double x, double y) const {
+    MaskShape s;
+    const SpriteId m = i.mask != kNoSprite ? i.mask : i.sprite;
+    const SpriteInfo* info = spriteInfo(m);
+    if (!info || !info->hasMask || info->maskRight <= info->maskLeft || info->maskBottom <= info->maskTop) {
+        s.box = Instance::Box{x, y, x, y};
+        return s;
+    }
+    s.none = false;
+    const double l = (info->maskLeft - info->xorigin) * i.xscale;
+    const double r = (info->maskRight - info->xorigin) * i.xscale;
+    const double t = (info->maskTop - info->yorigin) * i.yscale;
+    const double b = (info->maskBottom - info->yorigin) * i.yscale;
+    const double c = dcos(i.angle), sn = dsin(i.angle);
+    const double lx[4] = {l, r, r, l}, ly[4] = {t, t, b, b};
+    // Counter-clockwise on screen, where y grows downward.
+    for (int k = 0; k < 4; ++k) {
+        s.cx[k] = x + lx[k] * c + ly[k] * sn;
+        s.cy[k] = y - lx[k] * sn + ly[k] * c;
+    }
+    s.aligned = (c == 0 || sn == 0);
+    s.box.left = std::min({s.cx[0], s.cx[1], s.cx[2], s.cx[3]});
+    s.box.right = std::max({s.cx[0], s.cx[1], s.cx[2], s.cx[3]});
+    s.box.top = std::min({s.cy[0], s.cy[1], s.cy[2], s.cy[3]});
+    s.box.bottom = std::max({s.cy[0], s.cy[1], s.cy[2], s.cy[3]});
+    return s;
+}
+
+MaskShape World::Impl::shape(const Instance& i) const { return shapeAt(i, i.x, i.y); }
+
+namespace {
+
+// Separating-axis test with strict inequalities: touching is apart.
+bool separatedOnAxes(const MaskShape& a, const MaskShape& b) {
+    for (int k = 0; k < 2; ++k) {
+        const double ex = a.cx[k + 1] - a.cx[k], ey = a.cy[k + 1] - a.cy[k];
+        const double nx = -ey, ny = ex;  // an edge normal of a
+        double amin = 1e300, amax = -1e300, bmin = 1e300, bmax = -1e300;
+        for (int j = 0; j < 4; ++j) {
+            const double pa = a.cx[j] * nx + a.cy[j] * ny;
+            const double pb = b.cx[j] * nx + b.cy[j] * ny;
+            amin = std::min(amin, pa);
+            amax = std::max(amax, pa);
+            bmin = std::min(bmin, pb);
+            bmax = std::max(bmax, pb);
+        }
+        if (!(amin < bmax && bmin < amax)) return true;
+    }
+    return false;
+}
+
+bool boxesOverlap(const Instance::Box& a, const Instance::Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+}  // namespace
+
+bool World::Impl::shapesOverlap(const MaskShape& a, const MaskShape& b) {
+    if (a.none || b.none) return false;
+    if (!boxesOverlap(a.box, b.box)) return false;
+    if (a.aligned && b.aligned) return true;
+    return !separatedOnAxes(a, b) && !separatedOnAxes(b, a);
+}
+
+bool World::overlaps(const Instance& a, const Instance& b) const {
+    return Impl::shapesOverlap(impl_->shape(a), impl_->shape(b));
+}
+
+// ---------------------------------------------------------------- index
+
+void World::Impl::indexInstance(Instance& i) {
+    auto& p = priv(i);
+    const Instance::Box b = shape(i).box;
+    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    p.cx1 = r.cx1;
+    p.cy1 = r.cy1;
+    p.cx2 = r.cx2;
+    p.cy2 = r.cy2;
+    p.indexed = p.active ? 1 : 2;
+    (p.active ? activeIndex : inactiveIndex).insert(p.id.index, r);
+}
+
+void World::Impl::unindexInstance(Instance& i) {
+    auto& p = priv(i);
+    if (p.indexed == 0) return;
+    (p.indexed == 1 ? activeIndex : inactiveIndex).remove(p.id.index, CellRange{p.cx1, p.cy1, p.cx2, p.cy2});
+    p.indexed = 0;
+}
+
+void World::Impl::syncIndex() {
+    auto refile = [&](std::uint32_t s) {
+        Instance* i = inst(s);
+        if (!i || !i->alive()) return;
+        auto& p = priv(*i);
+        const Instance::Box b = shape(*i).box;
+        const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+        if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) return;
+        unindexInstance(*i);
+        indexInstance(*i);
+    };
+    for (std::uint32_t s : suspects) refile(s);
+    for (std::uint32_t s : pinned) refile(s);
+}
+
+void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out) {
+    out.clear();
+    (active ? activeIndex : inactiveIndex).query(r.x1, r.y1, r.x2, r.y2, out);
+    std::sort(out.begin(), out.end(), [&](std::uint32_t a, std::uint32_t b) {
+        return priv(*inst(a)).serial < priv(*inst(b)).serial;
+    });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+}
+
+// ---------------------------------------------------------------- queries
+
+namespace {
+
+Rect rectOf(const Instance::Box& b) { return Rect{b.left, b.top, b.right, b.bottom}; }
+
+}  // namespace
+
+bool World::placeFree(const Instance& self, double x, double y) const {
+    auto& m = const_cast<Impl&>(*impl_);
+    m.sync();
+    const MaskShape s = m.shapeAt(self, x, y);
+    if (s.none) return true;
+    std::vector<std::uint32_t> c;
+    m.candidates(rectOf(s.box), true, c);
+    for (std::uint32_t k : c) {
+        Instance* o = m.inst(k);
+        if (o == &self || !o->solid || !o->alive()) continue;
+        if (Impl::shapesOverlap(s, m.shape(*o))) return false;
+    }
+    return true;
+}
+
+Instance* World::placeMeeting(const Instance& self, double x, double y, TypeId other) {
+    auto& m = *impl_;
+    m.sync();
+    const MaskShape s = m.shapeAt(self, x, y);
+    if (s.none) return nullptr;
+    m.candidates(rectOf(s.box), true, m.scratch);
+    for (std::uint32_t k : m.scratch) {
+        Instance* o = m.inst(k);
+        if (o == &self || !o->alive() || !o->isA(other)) continue;
+        if (Impl::shapesOverlap(s, m.shape(*o))) {
+            m.touch(o);
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+Instance* World::instanceAt(double x, double y, TypeId type) {
+    auto& m = *impl_;
+    m.sync();
+    m.candidates(Rect{x, y, x, y}, true, m.scratch);
+    for (std::uint32_t k : m.scratch) {
+        Instance* o = m.inst(k);
+        if (!o->alive() || !o->isA(type)) continue;
+        const MaskShape s = m.shape(*o);
+        if (s.none) continue;
+        // A point meets a mask when it lies inside it (edges included on the
+        // top-left, as a half-open pixel grid would have it).
+        MaskShape pt;
+        pt.none = false;
+        const double e = 1e-9;
+        pt.cx[0] = x; pt.cy[0] = y; pt.cx[1] = x + e; pt.cy[1] = y;
+        pt.cx[2] = x + e; pt.cy[2] = y + e; pt.cx[3] = x; pt.cy[3] = y + e;
+        pt.box = Instance::Box{x, y, x + e, y + e};
+        if (Impl::shapesOverlap(pt, s)) {
+            m.touch(o);
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+Instance* World::collisionRect(double x1, double y1, double x2, double y2, TypeId type, const Instance* except) {
+    auto& m = *impl_;
+    m.sync();
+    MaskShape r;
+    r.none = false;
+    const double l = std::min(x1, x2), t = std::min(y1, y2), rr = std::max(x1, x2), b = std::max(y1, y2);
+    r.cx[0] = l; r.cy[0] = t; r.cx[1] = rr; r.cy[1] = t; r.cx[2] = rr; r.cy[2] = b; r.cx[3] = l; r.cy[3] = b;
+    r.box = Instance::Box{l, t, rr, b};
+    m.candidates(Rect{l, t, rr, b}, true, m.scratch);
+    for (std::uint32_t k : m.scratch) {
+        Instance* o = m.inst(k);
+        if (o == except || !o->alive() || !o->isA(type)) continue;
+        if (Impl::shapesOverlap(r, m.shape(*o))) {
+            m.touch(o);
+            return o;
+        }
+    }
+    return nullptr;
+}
+
+void World::moveContactSolid(Instance& self, double direction, double maxDistance) {
+    if (maxDistance <= 0) maxDistance = 1000;
+    if (!placeFree(self, self.x, self.y)) return;
+    const double dx = dcos(direction), dy = -dsin(direction);
+    double moved = 0;
+    while (moved < maxDistance) {
+        const double stepLen = std::min(1.0, maxDistance - moved);
+        const double nx = self.x + dx * stepLen, ny = self.y + dy * stepLen;
+        if (!placeFree(self, nx, ny)) break;
+        self.x = nx;
+        self.y = ny;
+        moved += stepLen;
+    }
+    impl_->touch(&self);
+}
+
+// ---------------------------------------------------------------- the phase
+
+void World::Impl::runCollisions() {
+    sync();
+    const auto& list = events[static_cast<std::size_t>(Event::Collision)].refresh(listedFn());
+    std::vector<std::uint32_t> near;
+    for (std::size_t n = 0; n < list.size(); ++n) {
+        Instance* selfp = listedAt(list[n]);
+        if (!selfp) continue;
+        Instance& self = *selfp;
+        const TypeInfo& info = typeInfo(priv(self).type);
+        const MaskShape s = shape(self);
+        if (s.none) continue;
+        sync();
+        candidates(rectOf(s.box), true, near);
+        for (const TypeInfo::Collision& c : info.collisions) {
+            for (std::uint32_t k : near) {
+                Instance* o = inst(k);
+                if (!self.alive() || !self.active()) break;
+                if (o == &self || !o->alive() || !o->active() || !o->isA(c.other)) continue;
+                if (!shapesOverlap(shape(self), shape(*o))) continue;
+                const bool solid = self.solid || o->solid;
+                if (solid) {
+                    // Both go back to where they stood before the motion.
+                    self.x = priv(self).mx;
+                    self.y = priv(self).my;
+                    o->x = priv(*o).mx;
+                    o->y = priv(*o).my;
+                }
+                ++handlerDepth;
+                touch(&self);
+                touch(o);
+                c.handler(self, *o);
+                if (solid && self.alive() && o->alive()) {
+                    // Then move once more by the speed the handler left, and
+                    // go back again if that still overlaps.
+                    self.x += self.hspeed();
+                    self.y += self.vspeed();
+                    o->x += o->hspeed();
+                    o->y += o->vspeed();
+                    if (shapesOverlap(shape(self), shape(*o))) {
+                        self.x = priv(self).mx;
+                        self.y = priv(self).my;
+                        o->x = priv(*o).mx;
+                        o->y = priv(*o).my;
+                    }
+                }
+                if (--handlerDepth == 0) endHandlers();
+            }
+        }
+    }
+}
+
+}  // namespace eng

@@ -1,0 +1,57 @@
+// A list of instances in creation order, kept for one purpose (one event kind,
+// one object type, or every active instance), so a phase visits only the
+// instances that have work in it.
+//
+// Additions wait in a side list until the next refresh, which is what makes an
+// instance created during a phase join from the next phase. Removals only mark
+// the list; readers skip entries whose instance is no longer listed.
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace eng {
+
+struct ListEntry {
+    std::uint64_t serial = 0;
+    std::uint32_t slot = 0;
+};
+
+class DispatchList {
+public:
+    void add(ListEntry e) { added_.push_back(e); }
+    void markDirty() { dirty_ = true; }
+    bool pending() const { return dirty_ || !added_.empty(); }
+
+    // Merges additions and drops entries that fail `listed`; keeps creation order.
+    template <class Listed>
+    const std::vector<ListEntry>& refresh(Listed&& listed) {
+        if (!pending()) return items_;
+        const bool sorted = items_.empty() || added_.empty() || items_.back().serial < added_.front().serial;
+        items_.insert(items_.end(), added_.begin(), added_.end());
+        added_.clear();
+        auto bySerial = [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; };
+        if (!sorted || !std::is_sorted(items_.begin(), items_.end(), bySerial))
+            std::sort(items_.begin(), items_.end(), bySerial);
+        // An instance deactivated and reactivated before a refresh is in twice.
+        items_.erase(std::unique(items_.begin(), items_.end(),
+                                 [](const ListEntry& a, const ListEntry& b) { return a.serial == b.serial; }),
+                     items_.end());
+        std::erase_if(items_, [&](const ListEntry& e) { return !listed(e); });
+        dirty_ = false;
+        return items_;
+    }
+
+    // The entries as of the last refresh (readers check each is still listed).
+    const std::vector<ListEntry>& items() const { return items_; }
+    std::size_t sizeHint() const { return items_.size() + added_.size(); }
+    void clear() { items_.clear(); added_.clear(); dirty_ = false; }
+
+private:
+    std::vector<ListEntry> items_;
+    std::vector<ListEntry> added_;
+    bool dirty_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,240 @@
+// Drawing a frame into the draw list: backgrounds, then instances and tile
+// layers by depth (highest first, so it lies behind; ties in creation order),
+// through view 0; then the screen overlay. Colour, alpha, font and alignment
+// persist between handlers and frames, as in the engine model.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world_internal.h"
+
+namespace eng {
+
+namespace {
+
+using Impl = World::Impl;
+
+struct Drawable {
+    double depth;
+    std::uint64_t serial;
+    Instance* inst;        // nullptr: a tile layer
+    TileLayerRt* layer;
+};
+
+// The room rectangle the view can show, whatever its angle.
+Rect visibleRect(const View& v) {
+    const double r = std::hypot(v.w, v.h) / 2;
+    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    if (v.angle == 0) return Rect{v.x, v.y, v.x + v.w, v.y + v.h};
+    return Rect{cx - r, cy - r, cx + r, cy + r};
+}
+
+// A generous box of the sprite as drawn, for culling to the view.
+Instance::Box spriteBox(const Impl& m, const Instance& i) {
+    const SpriteInfo* s = m.spriteInfo(i.sprite);
+    if (!s) return Instance::Box{i.x, i.y, i.x, i.y};
+    const double ext = std::hypot(std::max(s->xorigin, s->width - s->xorigin), std::max(s->yorigin, s->height - s->yorigin)) *
+                       std::max(std::fabs(i.xscale), std::fabs(i.yscale));
+    return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
+}
+
+void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
+    // Tiles are sorted by x: find the first that can reach the view.
+    const double left = vis.x1 - l.shiftX - l.maxTileW;
+    auto it = std::lower_bound(l.tiles.begin(), l.tiles.end(), left,
+                               [](const TileRt& t, double x) { return t.x < x; });
+    for (; it != l.tiles.end() && it->x + l.shiftX <= vis.x2; ++it) {
+        const SpriteInfo* s = m.spriteInfo(it->sprite);
+        if (!s) continue;
+        const double y = it->y + l.shiftY;
+        if (y > vis.y2 || y + s->height * std::fabs(it->yscale) + s->height < vis.y1) continue;
+        DrawCmd c;
+        c.kind = DrawKind::Sprite;
+        c.sprite = it->sprite;
+        c.frame = s->frames > 0 ? ((it->frame % s->frames) + s->frames) % s->frames : 0;
+        c.x = it->x + l.shiftX;
+        c.y = y;
+        c.xscale = it->xscale;
+        c.yscale = it->yscale;
+        c.blend = rgbFromEngine(l.blend);
+        c.depth = l.depth;
+        m.draw.room.push_back(std::move(c));
+    }
+}
+
+void drawBackgrounds(Impl& m, bool foreground) {
+    for (const BackgroundRt& b : m.backgrounds) {
+        if (b.foreground != foreground || !b.visible || b.sprite == kNoSprite) continue;
+        DrawCmd c;
+        c.kind = DrawKind::Tiled;
+        c.sprite = b.sprite;
+        c.x = b.x;
+        c.y = b.y;
+        m.draw.room.push_back(std::move(c));
+    }
+}
+
+}  // namespace
+
+void World::Impl::addCmd(DrawCmd c) {
+    c.depth = drawDepth;
+    (drawingOverlay ? draw.overlay : draw.room).push_back(std::move(c));
+}
+
+void World::Impl::drawFrame() {
+    flushDeactivations();
+    draw.clear();
+    draw.background = rgbFromEngine(background);
+    draw.view = ViewRect{view.x, view.y, view.w, view.h, view.angle};
+    draw.foldScale = fold;
+    drawingOverlay = false;
+    drawBackgrounds(*this, false);
+
+    auto& beginList = events[static_cast<std::size_t>(Event::DrawBegin)];
+    beginList.refresh(listedFn());
+    for (std::size_t n = 0; n < beginList.items().size(); ++n) {
+        if (Instance* i = listedAt(beginList.items()[n])) {
+            drawDepth = i->depth;
+            call(*i, [&] { i->onDrawBegin(); });
+        }
+    }
+
+    // Every visible active instance, and each tile layer, by depth.
+    const Rect vis = visibleRect(view);
+    std::vector<Drawable> order;
+    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
+    all.refresh(listedFn());
+    for (const ListEntry& e : all.items()) {
+        Instance* i = listedAt(e);
+        if (!i || !i->visible) continue;
+        if (!(typeInfo(i->type()).handlers & drawBit)) {
+            // Drawn with its sprite: only what the view can show.
+            if (i->sprite == kNoSprite) continue;
+            const Instance::Box b = spriteBox(*this, *i);
+            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) continue;
+        }
+        order.push_back(Drawable{i->depth, e.serial, i, nullptr});
+    }
+    for (TileLayerRt& l : tileLayers) order.push_back(Drawable{l.depth, 0, nullptr, &l});
+    std::stable_sort(order.begin(), order.end(), [](const Drawable& a, const Drawable& b) {
+        if (a.depth != b.depth) return a.depth > b.depth;
+        return a.serial < b.serial;
+    });
+    for (const Drawable& d : order) {
+        if (d.layer) {
+            drawTiles(*this, *d.layer, vis);
+            continue;
+        }
+        Instance* i = d.inst;
+        if (!i->alive() || !i->active()) continue;
+        drawDepth = i->depth;
+        call(*i, [&] { i->onDraw(); });
+    }
+    drawBackgrounds(*this, true);
+
+    // The screen overlay: never turned, zoomed or folded.
+    drawingOverlay = true;
+    auto& overlayList = events[static_cast<std::size_t>(Event::DrawOverlay)];
+    overlayList.refresh(listedFn());
+    std::vector<Instance*> over;
+    for (const ListEntry& e : overlayList.items())
+        if (Instance* i = listedAt(e); i && i->visible) over.push_back(i);
+    std::stable_sort(over.begin(), over.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    for (Instance* i : over) {
+        if (!i->alive() || !i->active()) continue;
+        drawDepth = i->depth;
+        call(*i, [&] { i->onDrawOverlay(); });
+    }
+    drawingOverlay = false;
+}
+
+// ---------------------------------------------------------------- the API
+
+void World::drawSelf(const Instance& inst) {
+    if (inst.sprite == kNoSprite) return;
+    drawSprite(inst.sprite, static_cast<int>(std::floor(inst.frame)), inst.x, inst.y, inst.xscale, inst.yscale,
+               inst.angle, inst.blend, inst.alpha);
+}
+
+void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
+                       std::uint32_t blend, double alpha) {
+    const int n = spriteFrames(s);
+    DrawCmd c;
+    c.kind = DrawKind::Sprite;
+    c.sprite = s;
+    c.frame = ((frame % n) + n) % n;
+    c.x = x;
+    c.y = y;
+    c.xscale = xscale;
+    c.yscale = yscale;
+    c.angle = angle;
+    c.blend = rgbFromEngine(blend);
+    c.alpha = alpha;
+    impl_->addCmd(std::move(c));
+}
+
+void World::drawLine(double x1, double y1, double x2, double y2, double width) {
+    DrawCmd c;
+    c.kind = DrawKind::Line;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.width = width;
+    c.blend = rgbFromEngine(impl_->drawColour);
+    c.alpha = impl_->drawAlpha;
+    impl_->addCmd(std::move(c));
+}
+
+void World::drawRect(double x1, double y1, double x2, double y2, bool outline) {
+    DrawCmd c;
+    c.kind = DrawKind::Rect;
+    c.x = x1;
+    c.y = y1;
+    c.x2 = x2;
+    c.y2 = y2;
+    c.filled = !outline;
+    c.blend = rgbFromEngine(impl_->drawColour);
+    c.alpha = impl_->drawAlpha;
+    impl_->addCmd(std::move(c));
+}
+
+void World::drawText(double x, double y, std::string text) {
+    DrawCmd c;
+    c.kind = DrawKind::Text;
+    c.x = x;
+    c.y = y;
+    c.text = std::move(text);
+    c.font = impl_->font;
+    c.halign = impl_->halign;
+    c.valign = impl_->valign;
+    c.blend = rgbFromEngine(impl_->drawColour);
+    c.alpha = impl_->drawAlpha;
+    impl_->addCmd(std::move(c));
+}
+
+void World::setDrawColor(std::uint32_t engineColour) { impl_->drawColour = engineColour; }
+void World::setDrawAlpha(double a) { impl_->drawAlpha = a; }
+void World::setFont(FontId f) { impl_->font = f; }
+void World::setAlign(HAlign h, VAlign v) {
+    impl_->halign = h;
+    impl_->valign = v;
+}
+void World::setOverlaySize(double w, double h) {
+    impl_->draw.overlayW = w;
+    impl_->draw.overlayH = h;
+}
+
+SpriteId World::sprite(std::string_view name) const { return impl_->def->spriteId(name); }
+
+int World::spriteFrames(SpriteId s) const {
+    const SpriteInfo* info = impl_->spriteInfo(s);
+    return (info && info->frames > 0) ? info->frames : 1;
+}
+
+void World::spriteSize(SpriteId s, double& w, double& h) const {
+    const SpriteInfo* info = impl_->spriteInfo(s);
+    w = info ? info->width : 0;
+    h = info ? info->height : 0;
+}
+
+}  // namespace eng

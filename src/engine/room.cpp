@@ -1,0 +1,222 @@
+// Rooms at run time: room start, the room order, changes carried out at the
+// end of the step, view 0 and the coordinate mappings through it.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world_internal.h"
+
+namespace eng {
+
+// Room start: placed instances are created (each create handler runs at once,
+// seeing the state as the previous room left it), then the game-start
+// handlers in the first room only, then the room's creation code, then the
+// room-start handlers.
+void World::Impl::startRoom(const std::string& name) {
+    const RoomData* room = def->room(name);
+    if (!room) {
+        error("no room named '" + name + "'");
+        return;
+    }
+    clearInstances();
+    roomData = room;
+    roomName = room->name;
+    roomIndex = d().orderIndex(room->name);
+    roomW = room->width;
+    roomH = room->height;
+    background = room->background;
+    fold = 1;
+
+    view = View{};
+    view.x = room->view.x;
+    view.y = room->view.y;
+    view.w = room->view.w;
+    view.h = room->view.h;
+    view.angle = room->view.angle;
+    view.borderX = room->view.borderX;
+    view.borderY = room->view.borderY;
+    view.speedX = room->view.speedX;
+    view.speedY = room->view.speedY;
+    view.followType = room->view.follow.empty() ? kNoType : TypeRegistry::global().byName(room->view.follow);
+
+    tileLayers.clear();
+    for (const TileLayer& l : room->tileLayers) {
+        TileLayerRt rt;
+        rt.depth = l.depth;
+        rt.blend = l.blend;
+        rt.shiftX = l.shiftX;
+        rt.shiftY = l.shiftY;
+        for (const Tile& t : l.tiles) {
+            const SpriteId s = def->spriteId(t.sprite);
+            rt.tiles.push_back(TileRt{s, t.frame, t.x, t.y, t.xscale, t.yscale});
+            if (const SpriteInfo* si = spriteInfo(s)) rt.maxTileW = std::max(rt.maxTileW, si->width * std::fabs(t.xscale));
+        }
+        std::stable_sort(rt.tiles.begin(), rt.tiles.end(), [](const TileRt& a, const TileRt& b) { return a.x < b.x; });
+        tileLayers.push_back(std::move(rt));
+    }
+    std::stable_sort(tileLayers.begin(), tileLayers.end(),
+                     [](const TileLayerRt& a, const TileLayerRt& b) { return a.depth > b.depth; });
+    backgrounds.clear();
+    for (const Background& b : room->backgrounds)
+        backgrounds.push_back(BackgroundRt{def->spriteId(b.sprite), b.x, b.y, b.hspeed, b.vspeed, b.foreground, b.visible});
+
+    for (const PlacedInstance& p : room->instances) {
+        const TypeId t = TypeRegistry::global().byName(p.type);
+        if (t == kNoType) {
+            error(room->name + ": " + p.place + ": unknown object type '" + p.type + "'");
+            continue;
+        }
+        createInstance(t, p.x, p.y, &p);
+    }
+    if (!gameStarted) {
+        gameStarted = true;
+        for (std::size_t e = 0; e < 1; ++e) {
+        }
+        flushDeactivations();
+        auto& list = events[static_cast<std::size_t>(Event::GameStart)];
+        list.refresh(listedFn());
+        const auto& items = list.items();
+        for (std::size_t n = 0; n < items.size(); ++n)
+            if (Instance* i = listedAt(items[n])) call(*i, [&] { i->onGameStart(); });
+    }
+    auto it = d().creation.find(roomName);
+    if (it != d().creation.end() && it->second) {
+        // Creation code counts as a handler: what it touches is re-filed after.
+        ++handlerDepth;
+        it->second(*self);
+        if (--handlerDepth == 0) endHandlers();
+    }
+    flushDeactivations();
+    auto& list = events[static_cast<std::size_t>(Event::RoomStart)];
+    list.refresh(listedFn());
+    const auto& items = list.items();
+    for (std::size_t n = 0; n < items.size(); ++n)
+        if (Instance* i = listedAt(items[n])) call(*i, [&] { i->onRoomStart(); });
+}
+
+// End of step: a whole-state load asked for during the step, then a room
+// change, restart or quit.
+void World::Impl::finishStep() {
+    if (pendingLoad) {
+        std::string slot = std::move(*pendingLoad);
+        pendingLoad.reset();
+        applyLoad(slot);
+    }
+    if (quit) return;
+    const RoomChange change = roomChange;
+    roomChange = RoomChange::None;
+    if (change == RoomChange::Goto) {
+        logRequest(RequestKind::RoomChange, 0, roomTarget);
+        startRoom(roomTarget);
+    } else if (change == RoomChange::Restart) {
+        logRequest(RequestKind::RoomChange, 0, roomName);
+        startRoom(roomName);
+    }
+    purgeDead();
+}
+
+void World::start(std::string_view room) {
+    auto& m = *impl_;
+    std::string name(room);
+    if (name.empty() && !m.d().order.empty()) name = m.d().order.front();
+    m.logRequest(RequestKind::RoomChange, 0, name);
+    m.startRoom(name);
+    m.purgeDead();
+}
+
+void World::gotoRoom(std::string_view name) {
+    // A room reference that was never set goes nowhere.
+    if (name.empty() || !impl_->def->room(name)) return;
+    impl_->roomChange = RoomChange::Goto;
+    impl_->roomTarget = std::string(name);
+}
+
+void World::gotoNextRoom() {
+    auto& m = *impl_;
+    if (m.roomIndex < 0 || m.roomIndex + 1 >= static_cast<int>(m.d().order.size())) return;
+    gotoRoom(m.d().order[static_cast<std::size_t>(m.roomIndex + 1)]);
+}
+
+void World::gotoPreviousRoom() {
+    auto& m = *impl_;
+    if (m.roomIndex <= 0) return;
+    gotoRoom(m.d().order[static_cast<std::size_t>(m.roomIndex - 1)]);
+}
+
+void World::restartRoom() {
+    if (impl_->roomName.empty()) return;
+    impl_->roomChange = RoomChange::Restart;
+}
+
+const std::string& World::roomName() const { return impl_->roomName; }
+double World::roomWidth() const { return impl_->roomW; }
+double World::roomHeight() const { return impl_->roomH; }
+const std::vector<std::string>& World::roomOrder() const { return impl_->d().order; }
+
+View& World::view() { return impl_->view; }
+const View& World::view() const { return impl_->view; }
+
+void World::setFoldScale(double s) { impl_->fold = s; }
+double World::foldScale() const { return impl_->fold; }
+
+void World::setTileLayerBlend(double depth, std::uint32_t engineColour) {
+    for (TileLayerRt& l : impl_->tileLayers)
+        if (l.depth == depth) l.blend = engineColour;
+}
+
+void World::shiftTileLayer(double depth, double dx, double dy) {
+    for (TileLayerRt& l : impl_->tileLayers) {
+        if (l.depth == depth) {
+            l.shiftX += dx;
+            l.shiftY += dy;
+        }
+    }
+}
+
+void World::setBackgroundColour(std::uint32_t engineColour) { impl_->background = engineColour; }
+
+// ---------------------------------------------------------------- mappings
+
+// The room picture: the view rectangle, turned by its angle about its centre,
+// fills the overlay, then the fold squeezes it about the overlay's centre.
+void World::roomToOverlay(double rx, double ry, double& ox, double& oy) const {
+    const View& v = impl_->view;
+    const double ow = impl_->draw.overlayW, oh = impl_->draw.overlayH;
+    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
+    const double dx = rx - cx, dy = ry - cy;
+    // A view turned counter-clockwise shows the room turned clockwise.
+    const double c = dcos(-v.angle), s = dsin(-v.angle);
+    const double tx = dx * c + dy * s, ty = -dx * s + dy * c;
+    const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
+    ox = ow / 2 + tx * sx * impl_->fold;
+    oy = oh / 2 + ty * sy;
+}
+
+void World::overlayToRoom(double ox, double oy, double& rx, double& ry) const {
+    const View& v = impl_->view;
+    const double ow = impl_->draw.overlayW, oh = impl_->draw.overlayH;
+    const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
+    const double f = impl_->fold != 0 ? impl_->fold : 1;
+    const double tx = (ox - ow / 2) / (sx * f), ty = (oy - oh / 2) / sy;
+    const double c = dcos(v.angle), s = dsin(v.angle);
+    rx = v.x + v.w / 2 + tx * c + ty * s;
+    ry = v.y + v.h / 2 - tx * s + ty * c;
+}
+
+double World::pointerX(int i) const {
+    return (i >= 0 && i < kPointerCount) ? impl_->input.pointers[static_cast<std::size_t>(i)].x : 0;
+}
+double World::pointerY(int i) const {
+    return (i >= 0 && i < kPointerCount) ? impl_->input.pointers[static_cast<std::size_t>(i)].y : 0;
+}
+double World::pointerRoomX(int i) const {
+    double rx, ry;
+    overlayToRoom(pointerX(i), pointerY(i), rx, ry);
+    return rx;
+}
+double World::pointerRoomY(int i) const {
+    double rx, ry;
+    overlayToRoom(pointerX(i), pointerY(i), rx, ry);
+    return ry;
+}
+
+}  // namespace eng

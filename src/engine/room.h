@@ -1,0 +1,68 @@
+// A room as data: what a room file (or a level loader) describes. The room's
+// creation code is C++ and lives in the game definition beside it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/draw_list.h"
+
+namespace eng {
+
+// One instance placed in a room, with the transform the room gives it.
+struct PlacedInstance {
+    std::string type;           // object type name
+    double x = 0, y = 0;
+    double xscale = 1, yscale = 1;
+    double angle = 0;           // degrees, counter-clockwise
+    std::uint32_t blend = kWhite;
+    std::string place;          // where it was defined, for error messages
+};
+
+// One tile: a frame of a tileset sprite, its top-left corner at (x, y).
+struct Tile {
+    std::string sprite;
+    int frame = 0;
+    double x = 0, y = 0;
+    double xscale = 1, yscale = 1;  // -1 flips
+};
+
+// Tiles drawn together at one depth, tinted and shifted as one.
+struct TileLayer {
+    double depth = 0;
+    std::uint32_t blend = kWhite;
+    double shiftX = 0, shiftY = 0;
+    std::vector<Tile> tiles;
+};
+
+// A picture repeated over the view, scrolling by its speed each step.
+struct Background {
+    std::string sprite;
+    double x = 0, y = 0;
+    double hspeed = 0, vspeed = 0;
+    bool foreground = false;   // drawn over the instances
+    bool visible = true;
+};
+
+// View 0 as the room starts it.
+struct RoomView {
+    double x = 0, y = 0, w = 1024, h = 575;
+    double angle = 0;
+    std::string follow;         // object type name; "" none
+    double borderX = 0, borderY = 0;
+    double speedX = -1, speedY = -1;
+};
+
+struct RoomData {
+    std::string name;
+    double width = 1024, height = 575;
+    std::uint32_t background = 0;   // engine colour of the clear
+    RoomView view;
+    std::vector<Background> backgrounds;
+    std::vector<TileLayer> tileLayers;
+    std::vector<PlacedInstance> instances;
+    std::string source;             // the file it came from, "" when built in code
+};
+
+}  // namespace eng

@@ -1,0 +1,238 @@
+// The whole-state save: the game state as versioned JSON (docs/save-format.md),
+// written at once and loaded at the end of the step over the current state.
+// A slot that fails any check is kept aside and treated as missing.
+#include <cmath>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/world_internal.h"
+
+namespace eng {
+
+using nlohmann::json;
+
+namespace {
+
+constexpr int kSaveVersion = 1;
+constexpr const char* kFormat = "kalvorin-save";
+constexpr std::size_t kMaxSlotBytes = 16u << 20;
+
+json encode(const Value& v) {
+    if (v.isText()) return v.text();
+    if (!v.isReal()) return nullptr;
+    const double d = v.real();
+    if (std::isfinite(d)) return d;
+    // JSON has no infinities: spelt as an object.
+    return json{{"real", std::isnan(d) ? "nan" : (d > 0 ? "inf" : "-inf")}};
+}
+
+// Reads one value; false when it is of a kind a save never holds.
+bool decode(const json& j, Value& out) {
+    if (j.is_null()) {
+        out = Value();
+        return true;
+    }
+    if (j.is_string()) {
+        out = Value(j.get<std::string>());
+        return true;
+    }
+    if (j.is_number()) {
+        out = Value(j.get<double>());
+        return true;
+    }
+    if (j.is_object() && j.size() == 1 && j.contains("real") && j["real"].is_string()) {
+        const std::string s = j["real"].get<std::string>();
+        if (s == "nan") out = Value(std::nan(""));
+        else if (s == "inf") out = Value(HUGE_VAL);
+        else if (s == "-inf") out = Value(-HUGE_VAL);
+        else return false;
+        return true;
+    }
+    return false;
+}
+
+// Collects pointers to every global by name.
+class FieldMap : public StateVisitor {
+public:
+    void field(std::string_view name, ValueArray& value) override { fields[std::string(name)] = &value; }
+    std::map<std::string, ValueArray*, std::less<>> fields;
+};
+
+class Writer : public StateVisitor {
+public:
+    void field(std::string_view name, ValueArray& value) override {
+        json entries = json::object();
+        for (std::size_t i = 0; i < value.size(); ++i) entries[std::to_string(i)] = encode(value.items()[i]);
+        globals[std::string(name)] = std::move(entries);
+    }
+    json globals = json::object();
+};
+
+struct Staged {
+    ValueArray* target;
+    std::vector<std::pair<std::size_t, Value>> values;
+};
+
+// Checks a whole slot before anything is applied; "" when it is good.
+std::string check(const std::string& text, const GameDefinition& def, FieldMap& fields, std::vector<Staged>& out) {
+    if (text.size() > kMaxSlotBytes) return "larger than any save";
+    json j;
+    try {
+        j = json::parse(text);
+    } catch (const json::parse_error& e) {
+        return "not valid JSON at byte " + std::to_string(e.byte);
+    }
+    if (!j.is_object()) return "not a save object";
+    if (j.value("format", std::string()) != kFormat) return "not a save of this game";
+    auto ver = j.find("version");
+    if (ver == j.end() || !ver->is_number_integer()) return "no version";
+    if (ver->get<long long>() > kSaveVersion) return "written by a newer version (" + std::to_string(ver->get<long long>()) + ")";
+    if (ver->get<long long>() < 1) return "bad version";
+    if (auto room = j.find("room"); room != j.end()) {
+        if (!room->is_string()) return "room is not a name";
+        if (!room->get<std::string>().empty() && !def.room(room->get<std::string>()))
+            return "unknown room '" + room->get<std::string>() + "'";
+    }
+    auto globals = j.find("globals");
+    if (globals == j.end() || !globals->is_object()) return "no globals";
+    for (auto it = globals->begin(); it != globals->end(); ++it) {
+        auto f = fields.fields.find(it.key());
+        if (f == fields.fields.end()) continue;  // a global this version no longer has
+        if (!it->is_object()) return "global '" + it.key() + "' is not a table of indexes";
+        Staged s{f->second, {}};
+        for (auto e = it->begin(); e != it->end(); ++e) {
+            const std::string& k = e.key();
+            if (k.empty() || k.size() > 9 || k.find_first_not_of("0123456789") != std::string::npos)
+                return "global '" + it.key() + "': bad index '" + k.substr(0, 20) + "'";
+            const auto index = std::stoull(k);
+            if (index > ValueArray::kMaxIndex)
+                return "global '" + it.key() + "': index " + k + " out of range";
+            Value v;
+            if (!decode(*e, v)) return "global '" + it.key() + "[" + k + "]': value of the wrong kind";
+            s.values.emplace_back(static_cast<std::size_t>(index), std::move(v));
+        }
+        out.push_back(std::move(s));
+    }
+    return {};
+}
+
+}  // namespace
+
+void World::saveState(std::string_view slot) {
+    auto& m = *impl_;
+    m.logRequest(RequestKind::Save, 0, std::string(slot));
+    if (!validSlotName(slot)) {
+        m.error("save: slot name '" + std::string(slot) + "' refused");
+        return;
+    }
+    if (!m.store || !m.state.p) return;
+    Writer w;
+    m.state.p->visit(w);
+    json j = {{"format", kFormat}, {"version", kSaveVersion}, {"room", m.roomName}, {"globals", std::move(w.globals)}};
+    if (!m.store->write(slot, j.dump(1)))
+        m.error("save: slot '" + std::string(slot) + "' could not be written; the old one stands");
+}
+
+void World::loadState(std::string_view slot) { impl_->pendingLoad = std::string(slot); }
+
+void World::Impl::applyLoad(const std::string& slot) {
+    auto done = [&](bool applied) { logRequest(RequestKind::Load, applied ? 1 : 0, slot); };
+    if (!validSlotName(slot)) {
+        error("load: slot name '" + slot + "' refused");
+        return done(false);
+    }
+    if (!store || !state.p) return done(false);
+    std::optional<std::string> text = store->read(slot);
+    if (!text) return done(false);  // a missing slot does nothing
+    FieldMap fields;
+    state.p->visit(fields);
+    std::vector<Staged> staged;
+    const std::string fault = check(*text, *def, fields, staged);
+    if (!fault.empty()) {
+        const std::string kept = store->keepBad(slot);
+        error("load: slot '" + slot + "': " + fault + "; nothing loaded, the file is kept as '" + kept + "'");
+        return done(false);
+    }
+    for (Staged& s : staged)
+        for (auto& [index, v] : s.values) (*s.target)[static_cast<std::ptrdiff_t>(index)] = std::move(v);
+    done(true);
+}
+
+// ---------------------------------------------------------------- hash
+
+namespace {
+
+struct Hasher {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        const auto* b = static_cast<const unsigned char*>(p);
+        for (std::size_t i = 0; i < n; ++i) {
+            h ^= b[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void num(double d) {
+        if (d == 0) d = 0;  // -0 and 0 decide nothing differently
+        bytes(&d, sizeof d);
+    }
+    void integer(std::uint64_t v) { bytes(&v, sizeof v); }
+    void text(const std::string& s) {
+        integer(s.size());
+        bytes(s.data(), s.size());
+    }
+};
+
+class StateHasher : public StateVisitor {
+public:
+    explicit StateHasher(Hasher& h) : h_(h) {}
+    void field(std::string_view name, ValueArray& value) override {
+        h_.text(std::string(name));
+        for (const Value& v : value.items()) {
+            h_.integer(v.isUnset() ? 0 : v.isReal() ? 1 : 2);
+            if (v.isReal()) h_.num(v.real());
+            if (v.isText()) h_.text(v.text());
+        }
+    }
+
+private:
+    Hasher& h_;
+};
+
+}  // namespace
+
+// Everything the engine knows that decides the future. Fields that object
+// types add of their own are not seen here; a test that needs them compares them.
+std::uint64_t World::hash() const {
+    const auto& m = *impl_;
+    Hasher h;
+    h.integer(static_cast<std::uint64_t>(m.step));
+    h.text(m.roomName);
+    for (std::uint64_t w : m.rng.words()) h.integer(w);
+    if (m.state.p) {
+        StateHasher sh(h);
+        m.state.p->visit(sh);
+    }
+    for (const auto& s : m.slots) {
+        const Instance* i = s.inst.p.get();
+        if (!i || !i->alive()) continue;
+        h.integer(i->serial());
+        h.integer(static_cast<std::uint64_t>(i->type()));
+        h.integer(i->active() ? 1 : 0);
+        for (double d : {i->x, i->y, i->xprevious, i->yprevious, i->hspeed(), i->vspeed(), i->direction(), i->gravity,
+                         i->gravityDirection, i->friction, i->frame, i->animSpeed, i->xscale, i->yscale, i->angle,
+                         i->alpha, i->depth})
+            h.num(d);
+        h.integer(static_cast<std::uint64_t>(i->sprite) ^ (static_cast<std::uint64_t>(i->mask) << 32));
+        h.integer(i->blend | (i->visible ? 1ull << 40 : 0) | (i->solid ? 1ull << 41 : 0));
+        for (int a : i->alarm) h.integer(static_cast<std::uint64_t>(a));
+    }
+    for (double d : {m.view.x, m.view.y, m.view.w, m.view.h, m.view.angle, m.fold}) h.num(d);
+    for (const PlayingSound& s : m.sounds) {
+        h.integer(static_cast<std::uint64_t>(s.number));
+        h.integer(static_cast<std::uint64_t>(s.endStep));
+    }
+    return h.h;
+}
+
+}  // namespace eng

@@ -1,0 +1,250 @@
+// The step: one function that reads as the ordered list of its phases.
+//
+// Each phase runs over the instances active when it starts, in creation
+// order; an instance created during a phase is merged into the lists only at
+// the next phase's start, so it joins from there.
+#include <cmath>
+
+#include "engine/world_internal.h"
+
+namespace eng {
+
+namespace {
+
+using Impl = World::Impl;
+
+// Runs fn(instance) for every instance listed for event e at the phase start.
+template <class F>
+void forEvent(Impl& m, Event e, F&& fn) {
+    m.flushDeactivations();
+    DispatchList& list = m.events[static_cast<std::size_t>(e)];
+    list.refresh(m.listedFn());
+    // Additions made while this runs wait in the side list, so the items
+    // themselves stay put for the whole phase.
+    const auto& items = list.items();
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (Instance* i = m.listedAt(items[n])) m.call(*i, [&] { fn(*i); });
+    }
+}
+
+// Same over every active instance, for the engine's own per-instance work.
+template <class F>
+void forActive(Impl& m, F&& fn) {
+    m.flushDeactivations();
+    m.all.refresh(m.listedFn());
+    const auto& items = m.all.items();
+    for (std::size_t n = 0; n < items.size(); ++n) {
+        if (Instance* i = m.listedAt(items[n])) fn(*i);
+    }
+}
+
+void beginStep(Impl& m) {
+    m.purgeDead();
+    ++m.step;
+    m.input = InputState::fold(m.input, m.queue);
+    m.queue.clear();
+    if (m.input.quitRequested) m.quit = true;
+    // The sound model: a sound that has run its length stops; a paused one waits.
+    for (PlayingSound& s : m.sounds)
+        if (m.soundsPaused && !s.loop) ++s.endStep;
+    std::erase_if(m.sounds, [&](const PlayingSound& s) { return !s.loop && s.endStep < m.step; });
+    forActive(m, [](Instance& i) {
+        i.xprevious = i.x;
+        i.yprevious = i.y;
+    });
+}
+
+void runBeginStep(Impl& m) { forEvent(m, Event::BeginStep, [](Instance& i) { i.onBeginStep(); }); }
+
+void runTimers(Impl& m) {
+    // Every active instance counts down, with or without a timer handler,
+    // since game code reads its timers.
+    std::vector<Instance*> ready;
+    forActive(m, [&](Instance& i) {
+        for (int a : i.alarm)
+            if (a > 0) {
+                ready.push_back(&i);
+                break;
+            }
+    });
+    for (Instance* i : ready) {
+        for (int n = 0; n < kAlarmCount; ++n) {
+            if (!i->alive() || !i->active()) break;
+            if (i->alarm[n] <= 0) continue;
+            if (--i->alarm[n] == 0) {
+                i->alarm[n] = -1;
+                if (m.typeInfo(i->type()).defines(Event::Alarm)) m.call(*i, [&] { i->onAlarm(n); });
+            }
+        }
+    }
+}
+
+void runKeys(Impl& m) {
+    const InputState& in = m.input;
+    for (std::size_t k = 1; k < kKeyCount; ++k)
+        if (in.keyHeld[k]) forEvent(m, Event::KeyHeld, [&](Instance& i) { i.onKeyHeld(static_cast<Key>(k)); });
+    for (std::size_t k = 1; k < kKeyCount; ++k)
+        if (in.keyPressed[k])
+            forEvent(m, Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
+    for (std::size_t k = 1; k < kKeyCount; ++k)
+        if (in.keyReleased[k])
+            forEvent(m, Event::KeyReleased, [&](Instance& i) { i.onKeyReleased(static_cast<Key>(k)); });
+}
+
+void runMouse(Impl& m) {
+    const ButtonState& b = m.input.pointers[0].button;
+    const double px = m.self->pointerRoomX(0), py = m.self->pointerRoomY(0);
+    auto over = [&](Instance& i) {
+        // Instance mouse events hit-test pointer 0 against the mask.
+        return m.self->instanceAt(px, py, i.type()) == &i || [&] {
+            const MaskShape s = m.shape(i);
+            if (s.none) return false;
+            MaskShape pt;
+            pt.none = false;
+            const double e = 1e-9;
+            pt.cx[0] = px; pt.cy[0] = py; pt.cx[1] = px + e; pt.cy[1] = py;
+            pt.cx[2] = px + e; pt.cy[2] = py + e; pt.cx[3] = px; pt.cy[3] = py + e;
+            pt.box = Instance::Box{px, py, px + e, py + e};
+            return Impl::shapesOverlap(pt, s);
+        }();
+    };
+    if (b.held) forEvent(m, Event::MouseHeld, [&](Instance& i) { if (over(i)) i.onMouseHeld(); });
+    if (b.pressed) forEvent(m, Event::MousePressed, [&](Instance& i) { if (over(i)) i.onMousePressed(); });
+    if (b.released) forEvent(m, Event::MouseReleased, [&](Instance& i) { if (over(i)) i.onMouseReleased(); });
+    forEvent(m, Event::MouseEnter, [&](Instance& i) {
+        const bool o = over(i);
+        const bool was = priv(i).mouseOver;
+        priv(i).mouseOver = o;
+        if (o && !was) i.onMouseEnter();
+    });
+    forEvent(m, Event::MouseLeave, [&](Instance& i) {
+        const bool o = over(i);
+        const bool was = priv(i).mouseOver;
+        priv(i).mouseOver = o;
+        if (!o && was) i.onMouseLeave();
+    });
+    if (b.released) forEvent(m, Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
+}
+
+void runStep(Impl& m) { forEvent(m, Event::Step, [](Instance& i) { i.onStep(); }); }
+
+void runMotion(Impl& m) {
+    m.sync();
+    forActive(m, [&](Instance& i) {
+        auto& p = priv(i);
+        p.mx = i.x;
+        p.my = i.y;
+        double h = i.hspeed(), v = i.vspeed();
+        if (i.friction != 0 && (h != 0 || v != 0)) {
+            const double s = std::hypot(h, v);
+            const double ns = s > i.friction ? s - i.friction : 0;
+            h *= ns / s;
+            v *= ns / s;
+            i.setHspeed(h);
+            i.setVspeed(v);
+        }
+        if (i.gravity != 0) {
+            i.setHspeed(h + i.gravity * dcos(i.gravityDirection));
+            i.setVspeed(v - i.gravity * dsin(i.gravityDirection));
+        }
+        h = i.hspeed();
+        v = i.vspeed();
+        if (h == 0 && v == 0) return;
+        i.x += h;
+        i.y += v;
+        m.unindexInstance(i);
+        m.indexInstance(i);
+    });
+}
+
+void runBoundaries(Impl& m) {
+    const Rect room{0, 0, m.roomW, m.roomH};
+    auto outside = [](const Instance::Box& b, const Rect& r) {
+        return b.right < r.x1 || b.left > r.x2 || b.bottom < r.y1 || b.top > r.y2 ||
+               (b.left != b.right && (b.right == r.x1 || b.left == r.x2)) ||
+               (b.top != b.bottom && (b.bottom == r.y1 || b.top == r.y2));
+    };
+    auto straddles = [](const Instance::Box& b, const Rect& r) {
+        const bool inside = b.left >= r.x1 && b.right <= r.x2 && b.top >= r.y1 && b.bottom <= r.y2;
+        return !inside && boxInRect(b, r);
+    };
+    forEvent(m, Event::OutsideRoom, [&](Instance& i) {
+        if (outside(m.shape(i).box, room)) i.onOutsideRoom();
+    });
+    forEvent(m, Event::RoomBoundary, [&](Instance& i) {
+        if (straddles(m.shape(i).box, room)) i.onRoomBoundary();
+    });
+    const View& v = m.view;
+    const Rect view{v.x, v.y, v.x + v.w, v.y + v.h};
+    forEvent(m, Event::ViewBoundary, [&](Instance& i) {
+        if (straddles(m.shape(i).box, view)) i.onViewBoundary();
+    });
+}
+
+void runEndStep(Impl& m) { forEvent(m, Event::EndStep, [](Instance& i) { i.onEndStep(); }); }
+
+void followView(Impl& m) {
+    View& v = m.view;
+    Instance* t = m.self->get(v.follow);
+    if (!t && v.followType != kNoType) t = m.self->find(v.followType);
+    if (!t) return;
+    auto follow = [](double pos, double size, double border, double speed, double target, double roomSize) {
+        double want = pos;
+        if (target - border < pos) want = target - border;
+        if (target + border > pos + size) want = target + border - size;
+        if (speed >= 0) want = std::clamp(want, pos - speed, pos + speed);
+        // Kept inside the room.
+        if (want + size > roomSize) want = roomSize - size;
+        if (want < 0) want = 0;
+        return want;
+    };
+    v.x = follow(v.x, v.w, v.borderX, v.speedX, t->x, m.roomW);
+    v.y = follow(v.y, v.h, v.borderY, v.speedY, t->y, m.roomH);
+}
+
+void runAnimation(Impl& m) {
+    std::vector<Instance*> ended;
+    forActive(m, [&](Instance& i) {
+        if (i.sprite == kNoSprite || i.animSpeed == 0) return;
+        const double n = m.self->spriteFrames(i.sprite);
+        i.frame += i.animSpeed;
+        if (i.frame >= n || i.frame < 0) {
+            i.frame = std::fmod(i.frame, n);
+            if (i.frame < 0) i.frame += n;
+            if (m.typeInfo(i.type()).defines(Event::AnimationEnd)) ended.push_back(&i);
+        }
+    });
+    for (Instance* i : ended)
+        if (i->alive() && i->active()) m.call(*i, [&] { i->onAnimationEnd(); });
+}
+
+void scrollBackgrounds(Impl& m) {
+    for (BackgroundRt& b : m.backgrounds) {
+        b.x += b.hspeed;
+        b.y += b.vspeed;
+    }
+}
+
+}  // namespace
+
+// One step of the game, 60 per second.
+void World::step() {
+    Impl& m = *impl_;
+    beginStep(m);        // input sampled once; previous positions stored
+    runBeginStep(m);
+    runTimers(m);
+    runKeys(m);
+    runMouse(m);
+    runStep(m);
+    runMotion(m);        // friction and gravity change the speeds, then everything moves
+    runBoundaries(m);    // outside room, room boundary, view boundary
+    m.runCollisions();
+    runEndStep(m);
+    followView(m);       // after every handler has moved the target
+    scrollBackgrounds(m);
+    m.drawFrame();
+    runAnimation(m);     // after drawing, so an N-frame sprite is drawn N times
+    m.finishStep();      // a load asked for, then a room change, restart or quit
+}
+
+}  // namespace eng

@@ -1,0 +1,414 @@
+// The world as a value: construction, snapshots, instance bookkeeping, the
+// random source, services and the request log.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/world_internal.h"
+
+namespace eng {
+
+// ---------------------------------------------------------------- lifetime
+
+World::World(std::shared_ptr<const GameDefinition> def, std::uint64_t seed) : impl_(std::make_unique<Impl>()) {
+    impl_->self = this;
+    impl_->def = std::move(def);
+    impl_->rng.reseed(seed);
+    if (impl_->d().makeState) impl_->state = CloneBox<StateBase>(impl_->d().makeState());
+}
+
+World::World(const World& other) : impl_(std::make_unique<Impl>(*other.impl_)) {
+    impl_->self = this;
+    impl_->backend = nullptr;
+    for (auto& s : impl_->slots)
+        if (s.inst.p) priv(*s.inst.p).world = this;
+}
+
+World& World::operator=(const World& other) {
+    if (this == &other) return *this;
+    Backend* keep = impl_->backend;  // the platform stays attached to this world
+    impl_ = std::make_unique<Impl>(*other.impl_);
+    impl_->self = this;
+    impl_->backend = keep;
+    for (auto& s : impl_->slots)
+        if (s.inst.p) priv(*s.inst.p).world = this;
+    return *this;
+}
+
+World::~World() = default;
+
+// ---------------------------------------------------------------- lists
+
+DispatchList& World::Impl::typeList(TypeId t) {
+    const auto n = static_cast<std::size_t>(t);
+    if (byType.size() <= n) byType.resize(n + 1);
+    return byType[n];
+}
+
+const std::vector<TypeId>& World::Impl::familyOf(TypeId t) const {
+    const TypeRegistry& reg = TypeRegistry::global();
+    if (familiesFor != reg.size()) {
+        // Types register lazily; rebuild when the registry has grown.
+        families.assign(reg.size(), {});
+        for (std::size_t i = 0; i < reg.size(); ++i) {
+            for (TypeId a = static_cast<TypeId>(i); a != kNoType; a = reg.info(a).parent)
+                families[static_cast<std::size_t>(a)].push_back(static_cast<TypeId>(i));
+        }
+        familiesFor = reg.size();
+    }
+    static const std::vector<TypeId> none;
+    if (t < 0 || static_cast<std::size_t>(t) >= families.size()) return none;
+    return families[static_cast<std::size_t>(t)];
+}
+
+void World::Impl::list(Instance& i) {
+    auto& p = priv(i);
+    if (p.listed) return;
+    p.listed = true;
+    const ListEntry e{p.serial, p.id.index};
+    all.add(e);
+    typeList(p.type).add(e);
+    const std::uint32_t bits = typeInfo(p.type).handlers;
+    for (std::size_t ev = 0; ev < kEventCount; ++ev)
+        if (bits & (1u << ev)) events[ev].add(e);
+}
+
+void World::Impl::unlist(Instance& i) {
+    auto& p = priv(i);
+    if (!p.listed) return;
+    p.listed = false;
+    all.markDirty();
+    typeList(p.type).markDirty();
+    const std::uint32_t bits = typeInfo(p.type).handlers;
+    for (std::size_t ev = 0; ev < kEventCount; ++ev)
+        if (bits & (1u << ev)) events[ev].markDirty();
+}
+
+void World::Impl::touch(Instance* i) {
+    if (!i) return;
+    auto& p = priv(*i);
+    if (handlerDepth > 0) {
+        if (!p.suspect) {
+            p.suspect = true;
+            suspects.push_back(p.id.index);
+        }
+    } else if (!p.pinned) {
+        p.pinned = true;
+        pinned.push_back(p.id.index);
+    }
+}
+
+void World::Impl::endHandlers() {
+    // The handlers are done with the pointers they were given: file every
+    // instance they may have moved, then forget them.
+    syncIndex();
+    for (std::uint32_t s : suspects)
+        if (Instance* i = inst(s)) priv(*i).suspect = false;
+    suspects.clear();
+}
+
+Instance* World::Impl::createInstance(TypeId type, double x, double y, const PlacedInstance* placed) {
+    const TypeRegistry& reg = TypeRegistry::global();
+    if (type < 0 || static_cast<std::size_t>(type) >= reg.size()) return nullptr;
+    const TypeInfo& info = reg.info(type);
+    if (!info.make) return nullptr;
+
+    std::uint32_t slot;
+    if (!freeSlots.empty()) {
+        slot = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        slot = static_cast<std::uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    slots[slot].inst.p = info.make();
+    Instance& i = *slots[slot].inst.p;
+    auto& p = priv(i);
+    p.world = self;
+    p.type = type;
+    p.id = InstanceId{slot, slots[slot].generation};
+    p.serial = nextSerial++;
+    p.active = true;
+    p.alive = true;
+    i.x = i.xprevious = i.xstart = p.mx = x;
+    i.y = i.yprevious = i.ystart = p.my = y;
+    i.sprite = info.sprite.empty() ? kNoSprite : def->spriteId(info.sprite);
+    i.mask = info.mask.empty() ? kNoSprite : def->spriteId(info.mask);
+    i.depth = info.depth;
+    i.visible = info.visible;
+    i.solid = info.solid;
+    if (placed) {
+        i.xscale = placed->xscale;
+        i.yscale = placed->yscale;
+        i.angle = placed->angle;
+        i.blend = placed->blend;
+    }
+    ++aliveCount;
+    list(i);
+    indexInstance(i);
+    if (info.defines(Event::Create)) call(i, [&] { i.onCreate(); });
+    return &i;
+}
+
+void World::Impl::setActive(Instance& i, bool on) {
+    auto& p = priv(i);
+    if (!p.alive || p.active == on) return;
+    unindexInstance(i);
+    p.active = on;
+    if (on)
+        list(i);
+    else
+        unlist(i);
+    indexInstance(i);
+}
+
+void World::Impl::destroyInstance(Instance& i) {
+    auto& p = priv(i);
+    if (!p.alive || p.dying) return;
+    p.dying = true;
+    if (typeInfo(p.type).defines(Event::Destroy)) call(i, [&] { i.onDestroy(); });
+    unindexInstance(i);
+    unlist(i);
+    p.alive = false;
+    --aliveCount;
+    dead.push_back(p.id.index);
+}
+
+void World::Impl::purgeDead() {
+    // Removed instances keep their memory until here, so pointers that a
+    // handler or a forEach still holds never dangle within a step.
+    for (std::uint32_t s : dead) {
+        slots[s].inst.p.reset();
+        ++slots[s].generation;
+        freeSlots.push_back(s);
+    }
+    dead.clear();
+    std::erase_if(pinned, [&](std::uint32_t s) { return inst(s) == nullptr; });
+}
+
+void World::Impl::clearInstances() {
+    // Instances that go with their room run no removal handler.
+    for (std::uint32_t s = 0; s < slots.size(); ++s) {
+        if (slots[s].inst.p) {
+            slots[s].inst.p.reset();
+            ++slots[s].generation;
+        }
+    }
+    freeSlots.clear();
+    for (std::uint32_t s = static_cast<std::uint32_t>(slots.size()); s-- > 0;) freeSlots.push_back(s);
+    dead.clear();
+    for (auto& l : events) l.clear();
+    all.clear();
+    for (auto& l : byType) l.clear();
+    activeIndex.clear();
+    inactiveIndex.clear();
+    suspects.clear();
+    pinned.clear();
+    pendingDeactivations.clear();
+    aliveCount = 0;
+}
+
+void World::Impl::collectOf(TypeId type, std::vector<Instance*>& out) {
+    flushDeactivations();
+    const auto& fam = familyOf(type);
+    const std::size_t first = out.size();
+    for (TypeId t : fam) {
+        if (static_cast<std::size_t>(t) >= byType.size()) continue;
+        for (const ListEntry& e : byType[static_cast<std::size_t>(t)].refresh(listedFn()))
+            if (Instance* i = listedAt(e)) out.push_back(i);
+    }
+    if (fam.size() > 1)
+        std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                  [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
+    for (std::size_t k = first; k < out.size(); ++k) touch(out[k]);
+}
+
+void World::Impl::logRequest(RequestKind k, double number, std::string text) {
+    log.push_back(Request{step, k, number, std::move(text)});
+}
+
+void World::Impl::error(std::string e) {
+    // Bounded: a fault repeated every step must not grow memory without end.
+    if (errors.size() < 1000) errors.push_back(std::move(e));
+}
+
+const SpriteInfo* World::Impl::spriteInfo(SpriteId s) const { return def->spriteInfo(s); }
+
+// ---------------------------------------------------------------- instances
+
+Instance* World::create(TypeId type, double x, double y) {
+    Instance* i = impl_->createInstance(type, x, y, nullptr);
+    impl_->touch(i);
+    return i;
+}
+
+void World::destroy(Instance& inst) { impl_->destroyInstance(inst); }
+
+void World::destroyAll(TypeId type) {
+    for (Instance* i : instancesOf(type)) impl_->destroyInstance(*i);
+}
+
+bool World::exists(TypeId type) const { return count(type) > 0; }
+
+int World::count(TypeId type) const {
+    auto& m = const_cast<Impl&>(*impl_);
+    m.flushDeactivations();
+    int n = 0;
+    for (TypeId t : m.familyOf(type)) {
+        if (static_cast<std::size_t>(t) >= m.byType.size()) continue;
+        n += static_cast<int>(m.byType[static_cast<std::size_t>(t)].refresh(m.listedFn()).size());
+    }
+    return n;
+}
+
+Instance* World::find(TypeId type, int n) {
+    if (n < 0) return nullptr;
+    std::vector<Instance*> v;
+    impl_->collectOf(type, v);
+    return static_cast<std::size_t>(n) < v.size() ? v[static_cast<std::size_t>(n)] : nullptr;
+}
+
+std::vector<Instance*> World::instancesOf(TypeId type) {
+    std::vector<Instance*> v;
+    impl_->collectOf(type, v);
+    return v;
+}
+
+std::size_t World::instanceCount() const { return impl_->aliveCount; }
+
+Instance* World::get(InstanceId id) {
+    Instance* i = getEvenInactive(id);
+    return (i && i->active()) ? i : nullptr;
+}
+
+Instance* World::getEvenInactive(InstanceId id) {
+    if (!id.valid() || id.index >= impl_->slots.size()) return nullptr;
+    auto& s = impl_->slots[id.index];
+    if (s.generation != id.generation || !s.inst.p || !s.inst.p->alive()) return nullptr;
+    impl_->flushDeactivations();
+    impl_->touch(s.inst.p.get());
+    return s.inst.p.get();
+}
+
+// ---------------------------------------------------------------- running
+
+void World::queueInput(InputEvent e) { impl_->queue.push_back(std::move(e)); }
+std::int64_t World::stepCount() const { return impl_->step; }
+bool World::quitRequested() const { return impl_->quit; }
+void World::attachBackend(Backend* b) { impl_->backend = b; }
+void World::setSaveStore(std::shared_ptr<SaveStore> s) { impl_->store = std::move(s); }
+const DrawList& World::drawList() const { return impl_->draw; }
+const RequestLog& World::log() const { return impl_->log; }
+const InputState& World::input() const { return impl_->input; }
+const std::vector<std::string>& World::errors() const { return impl_->errors; }
+void World::setDev(bool on) { impl_->dev = on; }
+bool World::dev() const { return impl_->dev; }
+const GameDefinition& World::definition() const { return *impl_->def; }
+
+StateBase& World::stateBase() {
+    if (!impl_->state.p) throw std::logic_error("the game definition has no state factory");
+    return *impl_->state.p;
+}
+
+// ---------------------------------------------------------------- random
+
+double World::random(double n) { return impl_->rng.unit() * n; }
+
+int World::irandom(int n) {
+    if (n <= 0) return 0;
+    return static_cast<int>(std::floor(impl_->rng.unit() * (static_cast<double>(n) + 1.0)));
+}
+
+// ---------------------------------------------------------------- services
+
+namespace {
+
+// Steps a sound of that many seconds plays for at 60 steps per second.
+std::int64_t stepsOf(double seconds) { return static_cast<std::int64_t>(std::ceil(seconds * 60.0)); }
+
+}  // namespace
+
+void World::playSound(int n) {
+    auto& m = *impl_;
+    m.logRequest(RequestKind::SoundPlay, n);
+    const SoundInfo* info = m.def->sound(n);
+    std::erase_if(m.sounds, [&](const PlayingSound& s) { return s.number == n && !s.loop; });
+    m.sounds.push_back(PlayingSound{n, false, m.step + (info ? stepsOf(info->seconds) : 0)});
+    if (m.backend) m.backend->playSound(n, false);
+}
+
+void World::loopSound(int n) {
+    auto& m = *impl_;
+    m.logRequest(RequestKind::SoundLoop, n);
+    std::erase_if(m.sounds, [&](const PlayingSound& s) { return s.number == n; });
+    m.sounds.push_back(PlayingSound{n, true, 0});
+    if (m.backend) m.backend->playSound(n, true);
+}
+
+void World::stopSound(int n) {
+    auto& m = *impl_;
+    m.logRequest(RequestKind::SoundStop, n);
+    std::erase_if(m.sounds, [&](const PlayingSound& s) { return s.number == n; });
+    if (m.backend) m.backend->stopSound(n);
+}
+
+void World::stopAllSounds() {
+    impl_->logRequest(RequestKind::SoundStopAll);
+    impl_->sounds.clear();
+    if (impl_->backend) impl_->backend->stopAllSounds();
+}
+
+void World::pauseAllSounds() {
+    impl_->logRequest(RequestKind::SoundPauseAll);
+    impl_->soundsPaused = true;
+    if (impl_->backend) impl_->backend->pauseAllSounds();
+}
+
+void World::resumeAllSounds() {
+    impl_->logRequest(RequestKind::SoundResumeAll);
+    impl_->soundsPaused = false;
+    if (impl_->backend) impl_->backend->resumeAllSounds();
+}
+
+bool World::isSoundPlaying(int n) const {
+    for (const PlayingSound& s : impl_->sounds)
+        if (s.number == n) return true;
+    return false;
+}
+
+void World::adInit(const std::string& unitId) {
+    impl_->logRequest(RequestKind::AdInit, 0, unitId);
+    if (impl_->backend) impl_->backend->adInit(unitId);
+}
+void World::adLoad() {
+    impl_->logRequest(RequestKind::AdLoad);
+    if (impl_->backend) impl_->backend->adLoad();
+}
+void World::adShow() {
+    impl_->logRequest(RequestKind::AdShow);
+    if (impl_->backend) impl_->backend->adShow();
+}
+void World::openUrl(const std::string& url) {
+    impl_->logRequest(RequestKind::OpenUrl, 0, url);
+    if (impl_->backend) impl_->backend->openUrl(url);
+}
+void World::setFullscreen(bool on) {
+    impl_->logRequest(RequestKind::Fullscreen, on ? 1 : 0);
+    impl_->fullscreen = on;
+    if (impl_->backend) impl_->backend->setFullscreen(on);
+}
+bool World::fullscreen() const { return impl_->fullscreen; }
+void World::showCursor(bool shown) {
+    impl_->logRequest(RequestKind::Cursor, shown ? 1 : 0);
+    impl_->cursor = shown;
+    if (impl_->backend) impl_->backend->showCursor(shown);
+}
+void World::messageBox(const std::string& text) {
+    impl_->logRequest(RequestKind::MessageBox, 0, text);
+    if (impl_->backend) impl_->backend->messageBox(text);
+}
+void World::quit() {
+    impl_->logRequest(RequestKind::Quit);
+    impl_->quit = true;
+}
+
+}  // namespace eng

@@ -1,0 +1,248 @@
+// The world's insides, shared by the engine's own files (step, collision,
+// activation, room, draw, state). Nothing outside src/engine includes this.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/definition_internal.h"
+#include "engine/dispatch_list.h"
+#include "engine/random.h"
+#include "engine/save.h"
+#include "engine/spatial_index.h"
+#include "engine/world.h"
+
+namespace eng {
+
+inline constexpr std::size_t kEventCount = static_cast<std::size_t>(Event::Count);
+
+// The engine's access to an instance's private bookkeeping.
+struct InstanceAccess {
+    static Instance::Priv& p(Instance& i) { return i.p_; }
+    static const Instance::Priv& p(const Instance& i) { return i.p_; }
+    static void setSpeedRaw(Instance& i, double h, double v) { i.hspeed_ = h; i.vspeed_ = v; }
+};
+inline auto& priv(Instance& i) { return InstanceAccess::p(i); }
+inline const auto& priv(const Instance& i) { return InstanceAccess::p(i); }
+
+// A box in room coordinates.
+struct Rect {
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+};
+
+// An oriented mask: four corners in room coordinates, and whether it is axis-aligned.
+struct MaskShape {
+    bool none = true;          // no mask: a point at the position
+    bool aligned = true;
+    double cx[4] = {0, 0, 0, 0};
+    double cy[4] = {0, 0, 0, 0};
+    Instance::Box box;
+};
+
+// Deep-copying owner of a polymorphic clonable value.
+template <class T>
+struct CloneBox {
+    std::unique_ptr<T> p;
+    CloneBox() = default;
+    explicit CloneBox(std::unique_ptr<T> v) : p(std::move(v)) {}
+    CloneBox(const CloneBox& o) : p(o.p ? clonePtr(*o.p) : nullptr) {}
+    CloneBox& operator=(const CloneBox& o) {
+        if (this != &o) p = o.p ? clonePtr(*o.p) : nullptr;
+        return *this;
+    }
+    CloneBox(CloneBox&&) noexcept = default;
+    CloneBox& operator=(CloneBox&&) noexcept = default;
+
+private:
+    template <class U>
+    static std::unique_ptr<T> clonePtr(const U& u) {
+        auto c = u.clone();
+        return std::unique_ptr<T>(static_cast<T*>(c.release()));
+    }
+};
+
+struct TileRt {
+    SpriteId sprite = kNoSprite;
+    int frame = 0;
+    double x = 0, y = 0, xscale = 1, yscale = 1;
+};
+struct TileLayerRt {
+    double depth = 0;
+    std::uint32_t blend = kWhite;
+    double shiftX = 0, shiftY = 0;
+    std::vector<TileRt> tiles;  // by x, for culling to the view
+    double maxTileW = 0;
+};
+struct BackgroundRt {
+    SpriteId sprite = kNoSprite;
+    double x = 0, y = 0, hspeed = 0, vspeed = 0;
+    bool foreground = false, visible = true;
+};
+
+// A sound the world's own model believes is playing.
+struct PlayingSound {
+    int number = 0;
+    bool loop = false;
+    std::int64_t endStep = 0;   // last step it plays in, when not looping
+};
+
+enum class RoomChange : std::uint8_t { None, Goto, Restart };
+
+// A deactivation asked for but not yet carried out (see activation.cpp).
+struct PendingDeactivation {
+    Rect rect;
+    const Instance* except = nullptr;
+};
+
+struct World::Impl {
+    World* self = nullptr;
+    std::shared_ptr<const GameDefinition> def;
+    const GameDefinition::Impl& d() const { return def->impl(); }
+
+    // ---- instances ----
+    struct Slot {
+        CloneBox<Instance> inst;
+        std::uint32_t generation = 0;
+    };
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> freeSlots;  // reused last-in first-out
+    std::vector<std::uint32_t> dead;       // removed this step, freed at its end
+    std::uint64_t nextSerial = 1;
+    std::array<DispatchList, kEventCount> events;
+    DispatchList all;                      // every active instance
+    std::vector<DispatchList> byType;      // active instances of exactly that type
+    std::size_t aliveCount = 0;
+
+    // ---- spatial indexes: active and inactive instances apart ----
+    SpatialIndex activeIndex, inactiveIndex;
+    std::vector<std::uint32_t> suspects;   // handed out during the current handler
+    std::vector<std::uint32_t> pinned;     // handed out outside any handler
+    std::vector<PendingDeactivation> pendingDeactivations;
+    int handlerDepth = 0;
+    std::vector<std::uint32_t> scratch;
+
+    // ---- room ----
+    int roomIndex = -1;                    // in the room order; -1 when not in it
+    std::string roomName;
+    const RoomData* roomData = nullptr;
+    double roomW = 1024, roomH = 575;
+    std::uint32_t background = 0;
+    std::vector<TileLayerRt> tileLayers;
+    std::vector<BackgroundRt> backgrounds;
+    View view;
+    double fold = 1;
+    bool gameStarted = false;
+
+    // ---- end of step ----
+    RoomChange roomChange = RoomChange::None;
+    std::string roomTarget;
+    std::optional<std::string> pendingLoad;
+    bool quit = false;
+
+    // ---- input ----
+    std::vector<InputEvent> queue;
+    InputState input;
+
+    std::int64_t step = 0;
+    Random rng;
+    CloneBox<StateBase> state;
+
+    // ---- services ----
+    std::vector<PlayingSound> sounds;
+    bool soundsPaused = false;
+    bool fullscreen = false;
+    bool cursor = true;
+    bool dev = false;
+    RequestLog log;
+    Backend* backend = nullptr;            // not owned; a copy keeps none
+    std::shared_ptr<SaveStore> store;
+    std::vector<std::string> errors;
+
+    // ---- drawing ----
+    DrawList draw;
+    bool drawingOverlay = false;
+    double drawDepth = 0;
+    std::uint32_t drawColour = 0;
+    double drawAlpha = 1;
+    FontId font = 0;
+    HAlign halign = HAlign::Left;
+    VAlign valign = VAlign::Top;
+
+    // ---- helpers (world.cpp) ----
+    Instance* inst(std::uint32_t slot) const { return slots[slot].inst.p.get(); }
+    Instance* listedAt(const ListEntry& e) const {
+        Instance* i = slots[e.slot].inst.p.get();
+        return (i && priv(*i).serial == e.serial && priv(*i).listed) ? i : nullptr;
+    }
+    auto listedFn() const {
+        return [this](const ListEntry& e) { return listedAt(e) != nullptr; };
+    }
+    const TypeInfo& typeInfo(TypeId t) const { return TypeRegistry::global().info(t); }
+    DispatchList& typeList(TypeId t);
+    const std::vector<TypeId>& familyOf(TypeId t) const;  // t and its descendants
+    mutable std::vector<std::vector<TypeId>> families;
+    mutable std::size_t familiesFor = 0;
+
+    Instance* createInstance(TypeId type, double x, double y, const PlacedInstance* placed);
+    void setActive(Instance& i, bool on);
+    void list(Instance& i);
+    void unlist(Instance& i);
+    void destroyInstance(Instance& i);
+    void purgeDead();
+    void clearInstances();
+    void touch(Instance* i);               // i may be changed by game code now
+    void collectOf(TypeId type, std::vector<Instance*>& out);
+
+    // Runs a handler with the bookkeeping every handler call needs.
+    template <class F>
+    void call(Instance& i, F&& f) {
+        ++handlerDepth;
+        touch(&i);
+        f();
+        if (--handlerDepth == 0) endHandlers();
+    }
+    void endHandlers();
+
+    // ---- collision.cpp ----
+    MaskShape shape(const Instance& i) const;
+    MaskShape shapeAt(const Instance& i, double x, double y) const;
+    static bool shapesOverlap(const MaskShape& a, const MaskShape& b);
+    void indexInstance(Instance& i);       // files it under its current box
+    void unindexInstance(Instance& i);
+    void syncIndex();                      // brings the index up to date before a query
+    void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out);
+    void runCollisions();
+
+    // ---- activation.cpp ----
+    void flushDeactivations();
+    void sync() { flushDeactivations(); syncIndex(); }
+
+    // ---- room.cpp ----
+    void startRoom(const std::string& name);
+    void finishStep();
+
+    // ---- draw.cpp ----
+    void drawFrame();
+    void addCmd(DrawCmd c);
+
+    // ---- state.cpp ----
+    void applyLoad(const std::string& slot);
+
+    void logRequest(RequestKind k, double number = 0, std::string text = {});
+    void error(std::string e);
+    const SpriteInfo* spriteInfo(SpriteId s) const;
+};
+
+// Region membership: a box lies in a rectangle when they share interior, or,
+// for a point box, when the point lies in the closed rectangle.
+bool boxInRect(const Instance::Box& b, const Rect& r);
+
+// Exact sine and cosine at multiples of 90 degrees, so axis motion stays on its axis.
+double dsin(double degrees);
+double dcos(double degrees);
+
+}  // namespace eng
