@@ -1,0 +1,4 @@
+#include "sheet.h"
+namespace art {
+void addDeaths(Registry&) {}
+}

@@ -1,0 +1,111 @@
+// Level pieces and the run's own pictures: blocks, spikes, floor, the player
+// remover, the end gate, the progress bar frame and the cube's own sprite.
+//
+// Pieces sit on a 64 px grid with their origin at the top-left corner. The
+// cube's sprite is 128 px with its origin at the centre, so at its normal
+// size (scale 0.5) it fills one grid cell.
+#include <cmath>
+
+#include "sheet.h"
+#include "style.h"
+
+namespace art {
+
+namespace {
+
+using namespace style;
+
+void paintBlock(Canvas& c, int) {
+    ShapeP body = rect(0, 0, 64, 64);
+    c.fill(body, Paint::linear({0, 0}, hex(0x1C2358), {0, 64}, hex(0x0B0D26)));
+    c.fill(outline(roundRect(32, 32, 27, 27, 3), 1.5f), withAlpha(kCyan, 0.35f));
+    c.fill(roundRect(32, 32, 8, 8, 1.5f), withAlpha(kCyan, 0.25f));
+    c.glow(outline(rect(0, 0, 64, 64), 4), 6, withAlpha(kCyan, 0.25f));
+    c.fill(outline(rect(1.5f, 1.5f, 62.5f, 62.5f), 3), hex(0xBDF6FF));
+}
+
+// A spike standing on the bottom of its cell; `tall` is its height in px.
+void paintSpike(Canvas& c, float tall) {
+    float base = 64, top = 64 - tall, half = tall * 0.47f;
+    ShapeP tri = polygon({{32 - half, base}, {32, top}, {32 + half, base}});
+    c.glow(tri, 7, withAlpha(kRed, 0.45f));
+    c.fill(tri, Paint::linear({0, top}, hex(0x3A0C2A), {0, base}, hex(0x0C0614)));
+    c.fill(outline(offset(tri, -1.5f), 3), hex(0xFFD3DD));
+    ShapeP inner = polygon({{32 - half * 0.45f, base - 3}, {32, top + tall * 0.45f}, {32 + half * 0.45f, base - 3}});
+    c.fill(inner, withAlpha(kRed, 0.55f));
+}
+
+// Floor cells in greys: frame 0 the surface with its lit edge, frame 1 the
+// ground below it. A tint gives them the level's colour.
+void paintFloor(Canvas& c, int f) {
+    c.fill(rect(0, 0, 64, 64), Paint::linear({0, 0}, grey(f == 0 ? 0.42f : 0.3f), {0, 64}, grey(0.22f)));
+    c.fill(outline(rect(0.5f, 0.5f, 63.5f, 63.5f), 1), grey(0.55f, 0.5f));
+    c.fill(roundRect(32, 32, 14, 14, 2), grey(0.5f, 0.35f));
+    if (f == 0) {
+        c.fill(rect(0, 0, 64, 4), kWhite);
+        c.fill(rect(0, 4, 64, 10), grey(1, 0.25f));
+    }
+}
+
+void paintRemover(Canvas& c, int) {
+    ShapeP frame = outline(rect(2, 2, 62, 62), 2);
+    for (int i = 0; i < 8; ++i)
+        c.fill(intersect(frame, rect(i * 8.f, 0, i * 8.f + 4, 64)), withAlpha(kViolet, 0.6f));
+    for (int i = 0; i < 8; ++i)
+        c.fill(intersect(frame, rect(0, i * 8.f, 64, i * 8.f + 4)), withAlpha(kViolet, 0.6f));
+    c.fill(crossGlyph(32, 32, 30), withAlpha(kViolet, 0.5f));
+}
+
+// The end gate: a tall frame of light whose rungs run upward.
+constexpr int kGateFrames = 8;
+void paintGate(Canvas& c, int f) {
+    ShapeP gate = outline(roundRect(64, 128, 44, 118, 22), 8);
+    c.glow(gate, 14, withAlpha(kYellow, 0.5f));
+    c.fill(roundRect(64, 128, 40, 114, 20), withAlpha(kYellow, 0.12f));
+    for (int i = 0; i < 6; ++i) {
+        float y = 236 - std::fmod(i * 40.f + f * 5.f, 232.f);
+        c.fill(intersect(roundRect(64, 128, 40, 114, 20), rect(0, y, 128, y + 4)), withAlpha(kWhite, 0.35f));
+    }
+    c.fill(gate, Paint::linear({0, 10}, kWhite, {0, 246}, kYellow));
+    c.fill(star(64, 128, 20, 7, 4, -90 + f * 11.25f), kWhite);
+}
+
+void paintFinish(Canvas& c, int) {
+    c.glow(star(32, 32, 24, 9, 5), 8, withAlpha(kYellow, 0.6f));
+    c.fill(star(32, 32, 24, 9, 5), mix(kYellow, kWhite, 0.4f));
+}
+
+// The progress bar's frame: drawn over the cyan fill, open inside so the
+// fill shows through, with a glint along its top.
+void paintBarFrame(Canvas& c, int) {
+    ShapeP outer = roundRect(162, 9.5f, 161, 9, 9);
+    ShapeP hole = roundRect(162, 9.5f, 160, 5.5f, 5.5f);
+    c.fill(subtract(outer, hole), Paint::linear({0, 0}, hex(0xE9FBFF), {0, 19}, hex(0x7FA8C8)));
+    c.fill(outline(outer, 1), withAlpha(kInk, 0.8f));
+    c.fill(outline(hole, 1), withAlpha(kInk, 0.6f));
+    c.fill(roundRect(162, 6.2f, 156, 1.2f, 1.2f), withAlpha(kWhite, 0.3f));
+}
+
+// The cube's own sprite: only its outline, as the icon layers draw the cube.
+void paintCubeBody(Canvas& c, int) { c.fill(outline(rect(8, 8, 120, 120), 2), withAlpha(kWhite, 0.25f)); }
+
+}  // namespace
+
+void addLevel(Registry& r) {
+    r.add({"S_BLOQUE_SOLIDO", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintBlock});
+    r.add({"S_PELIGRO_01", 1, 64, 64, 0, 0, MaskBox{24, 28, 40, 64},
+           [](Canvas& c, int) { paintSpike(c, 58); }});
+    r.add({"S_PELIGRO_02", 1, 64, 64, 0, 0, MaskBox{24, 46, 40, 64},
+           [](Canvas& c, int) { paintSpike(c, 28); }});
+    r.add({"S_PISO", 2, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintFloor});
+    r.add({"S_QUITA_JUGADOR", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintRemover});
+    r.add({"S_FINAL_GAME_1_1", kGateFrames, 128, 256, 0, 0, MaskBox{16, 0, 112, 256}, paintGate});
+    r.add({"S_GG", 1, 64, 64, 32, 32, std::nullopt, paintFinish});
+    r.add({"SB____S_BARRA_VACIA", 1, 324, 19, 0, 0, std::nullopt, paintBarFrame});
+    r.add({"S_BALL_NORMAL", 1, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintCubeBody});
+    // the mode objects' collision mask; they are not drawn
+    r.add({"S_MASCARA_JUGADOR", 1, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintCubeBody});
+    r.add({"S_VACIO", 1, 1, 1, 0, 0, std::nullopt, [](Canvas&, int) {}});
+}
+
+}  // namespace art
