@@ -84,6 +84,23 @@ bool World::Impl::shapesOverlap(const MaskShape& a, const MaskShape& b) {
     return !separatedOnAxes(a, b) && !separatedOnAxes(b, a);
 }
 
+// Half-open like a pixel grid: the top and left edges are in, the others out.
+bool World::Impl::pointIn(const MaskShape& s, double x, double y) {
+    if (s.none) return false;
+    if (s.aligned) return x >= s.box.left && x < s.box.right && y >= s.box.top && y < s.box.bottom;
+    // Inside a convex quadrilateral: on the same side of every edge.
+    int sign = 0;
+    for (int k = 0; k < 4; ++k) {
+        const int j = (k + 1) % 4;
+        const double cross = (s.cx[j] - s.cx[k]) * (y - s.cy[k]) - (s.cy[j] - s.cy[k]) * (x - s.cx[k]);
+        const int sg = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (sg == 0) continue;
+        if (sign == 0) sign = sg;
+        else if (sg != sign) return false;
+    }
+    return true;
+}
+
 bool World::overlaps(const Instance& a, const Instance& b) const {
     return Impl::shapesOverlap(impl_->shape(a), impl_->shape(b));
 }
@@ -182,15 +199,7 @@ Instance* World::instanceAt(double x, double y, TypeId type) {
         if (!o->alive() || !o->isA(type)) continue;
         const MaskShape s = m.shape(*o);
         if (s.none) continue;
-        // A point meets a mask when it lies inside it (edges included on the
-        // top-left, as a half-open pixel grid would have it).
-        MaskShape pt;
-        pt.none = false;
-        const double e = 1e-9;
-        pt.cx[0] = x; pt.cy[0] = y; pt.cx[1] = x + e; pt.cy[1] = y;
-        pt.cx[2] = x + e; pt.cy[2] = y + e; pt.cx[3] = x; pt.cy[3] = y + e;
-        pt.box = Instance::Box{x, y, x + e, y + e};
-        if (Impl::shapesOverlap(pt, s)) {
+        if (Impl::pointIn(s, x, y)) {
             m.touch(o);
             return o;
         }

@@ -219,9 +219,9 @@ void GameDefinition::validate() {
     for (std::size_t t = 0; t < reg.size(); ++t) {
         const TypeInfo& info = reg.info(static_cast<TypeId>(t));
         if (!info.sprite.empty() && spriteId(info.sprite) == kNoSprite)
-            addError("object type " + info.name + ": unknown sprite '" + info.sprite + "'");
+            m.warnings.push_back("object type " + info.name + ": unknown sprite '" + info.sprite + "'");
         if (!info.mask.empty() && spriteId(info.mask) == kNoSprite)
-            addError("object type " + info.name + ": unknown mask '" + info.mask + "'");
+            m.warnings.push_back("object type " + info.name + ": unknown mask '" + info.mask + "'");
     }
     for (const auto& r : m.rooms) {
         const std::string where = r->source.empty() ? r->name : r->source;
@@ -230,13 +230,13 @@ void GameDefinition::validate() {
         for (const TileLayer& l : r->tileLayers)
             for (const Tile& t : l.tiles)
                 if (spriteId(t.sprite) == kNoSprite) {
-                    addError(where + ": tile layer at depth " + std::to_string(l.depth) + ": unknown tileset sprite '" +
-                             t.sprite + "'");
+                    m.warnings.push_back(where + ": tile layer at depth " + std::to_string(l.depth) +
+                                         ": unknown tileset sprite '" + t.sprite + "'");
                     break;
                 }
         for (const Background& b : r->backgrounds)
             if (!b.sprite.empty() && spriteId(b.sprite) == kNoSprite)
-                addError(where + ": background: unknown sprite '" + b.sprite + "'");
+                m.warnings.push_back(where + ": background: unknown sprite '" + b.sprite + "'");
         if (!r->view.follow.empty() && reg.byName(r->view.follow) == kNoType)
             addError(where + ": view follows unknown object type '" + r->view.follow + "'");
     }
@@ -247,6 +247,9 @@ void GameDefinition::validate() {
 }
 
 const std::vector<std::string>& GameDefinition::errors() const { return impl_->errors; }
+const std::vector<std::string>& GameDefinition::warnings() const { return impl_->warnings; }
+void GameDefinition::setQuitHook(std::function<void(World&)> hook) { impl_->quitHook = std::move(hook); }
+const std::function<void(World&)>& GameDefinition::quitHook() const { return impl_->quitHook; }
 void GameDefinition::addError(std::string e) { impl_->errors.push_back(std::move(e)); }
 
 }  // namespace eng

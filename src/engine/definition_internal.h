@@ -23,7 +23,8 @@ struct GameDefinition::Impl {
     std::vector<SoundInfo> sounds;
     std::map<int, std::size_t> soundIndex;
     std::vector<FontInfo> fonts;
-    std::vector<std::string> errors;
+    std::vector<std::string> errors, warnings;
+    std::function<void(World&)> quitHook;
     std::string spriteDir, soundDir;
 
     int orderIndex(std::string_view room) const {

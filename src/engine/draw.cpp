@@ -85,7 +85,7 @@ void World::Impl::drawFrame() {
     draw.clear();
     draw.background = rgbFromEngine(background);
     draw.view = ViewRect{view.x, view.y, view.w, view.h, view.angle};
-    draw.foldScale = fold;
+    fold = 1;  // each frame's draw-begin handlers set the fold anew
     drawingOverlay = false;
     drawBackgrounds(*this, false);
 
@@ -130,6 +130,7 @@ void World::Impl::drawFrame() {
         call(*i, [&] { i->onDraw(); });
     }
     drawBackgrounds(*this, true);
+    draw.foldScale = fold;
 
     // The screen overlay: never turned, zoomed or folded.
     drawingOverlay = true;

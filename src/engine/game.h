@@ -68,9 +68,17 @@ public:
     std::string soundFolder() const;
 
     // Checks every name used against what is defined; appends to errors().
+    // Faults that stop the game (bad files, unknown types, rooms) go to
+    // errors(); a missing picture only to warnings().
     void validate();
     const std::vector<std::string>& errors() const;
+    const std::vector<std::string>& warnings() const;
     void addError(std::string e);
+
+    // Called once when the game is about to end (World::quit or the window
+    // closed), at the end of that step, before the run loop stops.
+    void setQuitHook(std::function<void(World&)> hook);
+    const std::function<void(World&)>& quitHook() const;
 
     struct Impl;
     const Impl& impl() const { return *impl_; }

@@ -69,8 +69,6 @@ void World::Impl::startRoom(const std::string& name) {
     }
     if (!gameStarted) {
         gameStarted = true;
-        for (std::size_t e = 0; e < 1; ++e) {
-        }
         flushDeactivations();
         auto& list = events[static_cast<std::size_t>(Event::GameStart)];
         list.refresh(listedFn());
@@ -101,7 +99,13 @@ void World::Impl::finishStep() {
         pendingLoad.reset();
         applyLoad(slot);
     }
-    if (quit) return;
+    if (quit) {
+        if (!quitHookRun) {
+            quitHookRun = true;
+            if (d().quitHook) d().quitHook(*self);
+        }
+        return;
+    }
     const RoomChange change = roomChange;
     roomChange = RoomChange::None;
     if (change == RoomChange::Goto) {
@@ -176,30 +180,41 @@ void World::setBackgroundColour(std::uint32_t engineColour) { impl_->background 
 
 // ---------------------------------------------------------------- mappings
 
-// The room picture: the view rectangle, turned by its angle about its centre,
-// fills the overlay, then the fold squeezes it about the overlay's centre.
+void roomToOverlay(const ViewRect& v, double fold, double ow, double oh, double rx, double ry, double& ox,
+                   double& oy) {
+    const double dx = rx - (v.x + v.w / 2), dy = ry - (v.y + v.h / 2);
+    const double c = dcos(v.angle), s = dsin(v.angle);
+    const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
+    ox = ow / 2 + (c * dx - s * dy) * sx * fold;
+    oy = oh / 2 + (s * dx + c * dy) * sy;
+}
+
+void overlayToRoom(const ViewRect& v, double fold, double ow, double oh, double ox, double oy, double& rx,
+                   double& ry) {
+    const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
+    const double f = fold != 0 ? fold : 1;  // a fully folded picture maps back as unfolded
+    const double tx = (ox - ow / 2) / (sx * f), ty = (oy - oh / 2) / sy;
+    const double c = dcos(v.angle), s = dsin(v.angle);
+    rx = v.x + v.w / 2 + c * tx + s * ty;
+    ry = v.y + v.h / 2 - s * tx + c * ty;
+}
+
 void World::roomToOverlay(double rx, double ry, double& ox, double& oy) const {
     const View& v = impl_->view;
-    const double ow = impl_->draw.overlayW, oh = impl_->draw.overlayH;
-    const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
-    const double dx = rx - cx, dy = ry - cy;
-    // A view turned counter-clockwise shows the room turned clockwise.
-    const double c = dcos(-v.angle), s = dsin(-v.angle);
-    const double tx = dx * c + dy * s, ty = -dx * s + dy * c;
-    const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
-    ox = ow / 2 + tx * sx * impl_->fold;
-    oy = oh / 2 + ty * sy;
+    eng::roomToOverlay(ViewRect{v.x, v.y, v.w, v.h, v.angle}, impl_->fold, impl_->draw.overlayW, impl_->draw.overlayH,
+                       rx, ry, ox, oy);
 }
 
 void World::overlayToRoom(double ox, double oy, double& rx, double& ry) const {
     const View& v = impl_->view;
-    const double ow = impl_->draw.overlayW, oh = impl_->draw.overlayH;
-    const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
-    const double f = impl_->fold != 0 ? impl_->fold : 1;
-    const double tx = (ox - ow / 2) / (sx * f), ty = (oy - oh / 2) / sy;
-    const double c = dcos(v.angle), s = dsin(v.angle);
-    rx = v.x + v.w / 2 + tx * c + ty * s;
-    ry = v.y + v.h / 2 - tx * s + ty * c;
+    eng::overlayToRoom(ViewRect{v.x, v.y, v.w, v.h, v.angle}, impl_->fold, impl_->draw.overlayW, impl_->draw.overlayH,
+                       ox, oy, rx, ry);
+}
+
+std::optional<World::TileLayerState> World::tileLayer(double depth) const {
+    for (const TileLayerRt& l : impl_->tileLayers)
+        if (l.depth == depth) return TileLayerState{l.blend, l.shiftX, l.shiftY, l.tiles.size()};
+    return std::nullopt;
 }
 
 double World::pointerX(int i) const {

@@ -238,6 +238,8 @@ RoomData parseRoom(const json& j, const std::string& stem) {
             Tileset s;
             s.firstgid = static_cast<long long>(numberOr(t, "firstgid", 1, tp));
             s.sprite = propText(t, "sprite", tp);
+            if (s.sprite.empty() && t.contains("image") && t["image"].is_string())
+                s.sprite = std::filesystem::path(t["image"].get<std::string>()).stem().string();
             if (s.sprite.empty()) s.sprite = t.value("name", std::string());
             if (s.sprite.empty()) throw RoomError(tp, "names no sprite (\"name\")");
             sets.push_back(std::move(s));

@@ -3,6 +3,7 @@
 // Each phase runs over the instances active when it starts, in creation
 // order; an instance created during a phase is merged into the lists only at
 // the next phase's start, so it joins from there.
+#include <algorithm>
 #include <cmath>
 
 #include "engine/world_internal.h"
@@ -94,20 +95,8 @@ void runKeys(Impl& m) {
 void runMouse(Impl& m) {
     const ButtonState& b = m.input.pointers[0].button;
     const double px = m.self->pointerRoomX(0), py = m.self->pointerRoomY(0);
-    auto over = [&](Instance& i) {
-        // Instance mouse events hit-test pointer 0 against the mask.
-        return m.self->instanceAt(px, py, i.type()) == &i || [&] {
-            const MaskShape s = m.shape(i);
-            if (s.none) return false;
-            MaskShape pt;
-            pt.none = false;
-            const double e = 1e-9;
-            pt.cx[0] = px; pt.cy[0] = py; pt.cx[1] = px + e; pt.cy[1] = py;
-            pt.cx[2] = px + e; pt.cy[2] = py + e; pt.cx[3] = px; pt.cy[3] = py + e;
-            pt.box = Instance::Box{px, py, px + e, py + e};
-            return Impl::shapesOverlap(pt, s);
-        }();
-    };
+    // Instance mouse events hit-test pointer 0 against the mask.
+    auto over = [&](Instance& i) { return Impl::pointIn(m.shape(i), px, py); };
     if (b.held) forEvent(m, Event::MouseHeld, [&](Instance& i) { if (over(i)) i.onMouseHeld(); });
     if (b.pressed) forEvent(m, Event::MousePressed, [&](Instance& i) { if (over(i)) i.onMousePressed(); });
     if (b.released) forEvent(m, Event::MouseReleased, [&](Instance& i) { if (over(i)) i.onMouseReleased(); });

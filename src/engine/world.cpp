@@ -309,6 +309,18 @@ StateBase& World::stateBase() {
     return *impl_->state.p;
 }
 
+const StateBase& World::stateBase() const { return const_cast<World*>(this)->stateBase(); }
+
+std::vector<const Instance*> World::allInstances() const {
+    std::vector<const Instance*> v;
+    for (const auto& s : impl_->slots)
+        if (s.inst.p && s.inst.p->alive()) v.push_back(s.inst.p.get());
+    std::sort(v.begin(), v.end(), [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
+    return v;
+}
+
+const SpriteInfo* World::spriteInfo(SpriteId s) const { return impl_->spriteInfo(s); }
+
 // ---------------------------------------------------------------- random
 
 double World::random(double n) { return impl_->rng.unit() * n; }

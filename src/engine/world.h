@@ -14,12 +14,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/instance.h"
 #include "engine/services.h"
 #include "engine/state.h"
 #include "engine/value.h"
+#include "engine/view_mapping.h"
 
 namespace eng {
 
@@ -74,6 +76,12 @@ public:
     Instance* find(TypeId type, int n = 0);
     // Active instances of type and its children, in creation order.
     std::vector<Instance*> instancesOf(TypeId type);
+    template <class F> void forEach(TypeId type, F&& f) {  // f(Instance&)
+        for (Instance* i : instancesOf(type))
+            if (i->alive() && i->active()) f(*i);
+    }
+    // Every instance alive, active or not, in creation order (reports, tools).
+    std::vector<const Instance*> allInstances() const;
     std::size_t instanceCount() const;                  // alive, active or not
 
     // ---- collision queries (active instances only) ----
@@ -119,13 +127,21 @@ public:
     // mirror fold, and back. The overlay is overlayW by overlayH.
     void roomToOverlay(double rx, double ry, double& ox, double& oy) const;
     void overlayToRoom(double ox, double oy, double& rx, double& ry) const;
-    // Horizontal squeeze of the room picture about the screen's centre (the mirror fold).
+    // Horizontal squeeze of the room picture about the screen's centre (the
+    // mirror fold). Back to 1 at the start of every frame's drawing, so a
+    // draw-begin handler sets it for its frame.
     void setFoldScale(double s);
     double foldScale() const;
 
     // Tile layers of the current room, by depth: tint and accumulated shift.
     void setTileLayerBlend(double depth, std::uint32_t engineColour);
     void shiftTileLayer(double depth, double dx, double dy);
+    struct TileLayerState {
+        std::uint32_t blend = kWhite;
+        double shiftX = 0, shiftY = 0;
+        std::size_t tiles = 0;
+    };
+    std::optional<TileLayerState> tileLayer(double depth) const;  // the first layer at that depth
     void setBackgroundColour(std::uint32_t engineColour);
     const std::vector<std::string>& roomOrder() const;
 
@@ -175,6 +191,7 @@ public:
     void setOverlaySize(double w, double h);
     SpriteId sprite(std::string_view name) const;   // kNoSprite when unknown
     int spriteFrames(SpriteId s) const;              // at least 1
+    const SpriteInfo* spriteInfo(SpriteId s) const;  // nullptr when unknown
     void spriteSize(SpriteId s, double& w, double& h) const;
     // Errors met while running (bad room reference, rejected load), oldest first.
     const std::vector<std::string>& errors() const;
@@ -183,8 +200,11 @@ public:
     Impl& impl() { return *impl_; }
     const Impl& impl() const { return *impl_; }
 
-private:
+    // The globals, for reports and tools (visit them by name).
     StateBase& stateBase();
+    const StateBase& stateBase() const;
+
+private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -142,6 +142,7 @@ struct World::Impl {
     std::string roomTarget;
     std::optional<std::string> pendingLoad;
     bool quit = false;
+    bool quitHookRun = false;
 
     // ---- input ----
     std::vector<InputEvent> queue;
@@ -211,6 +212,7 @@ struct World::Impl {
     MaskShape shape(const Instance& i) const;
     MaskShape shapeAt(const Instance& i, double x, double y) const;
     static bool shapesOverlap(const MaskShape& a, const MaskShape& b);
+    static bool pointIn(const MaskShape& s, double x, double y);
     void indexInstance(Instance& i);       // files it under its current box
     void unindexInstance(Instance& i);
     void syncIndex();                      // brings the index up to date before a query
