@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/registration.h"
+#include "level/level_file.h"
 
 namespace game {
 
@@ -39,6 +40,7 @@ std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataD
     registerIcons(*def);
     registerEffects(*def);
     registerGarage(*def);
+    loadLevels(*def, dataDir + "/levels");
     def->loadRooms(dataDir + "/rooms");
     def->setRoomOrder(readRoomOrder(dataDir + "/room_order.json"));
     def->validate();

@@ -5,7 +5,7 @@
 namespace game {
 
 void O_CARGA_XD::describe(eng::TypeBuilder<O_CARGA_XD>& b) {
-    b.name("O_CARGA_XD").number(kNumber).sprite("S_O_CARGA_XD");
+    b.name("O_CARGA_XD").number(kNumber).sprite("S_CARGA_XD");
 }
 
 void O_CARGA_XD::onStep() {

@@ -6,7 +6,7 @@
 namespace game {
 
 void O_INICIO::describe(eng::TypeBuilder<O_INICIO>& b) {
-    b.name("O_INICIO").sprite("S_O_INICIO");
+    b.name("O_INICIO").sprite("S_INICIO");
 }
 
 void O_INICIO::onGameStart() {

@@ -9,7 +9,7 @@ namespace game {
 class B_EXTRAS_PRINCIPAL : public GameObject<B_EXTRAS_PRINCIPAL, MenuButton> {
 public:
     static void describe(eng::TypeBuilder<B_EXTRAS_PRINCIPAL>& b) {
-        b.name("B_EXTRAS_PRINCIPAL").sprite("S_B_EXTRAS_PRINCIPAL");
+        b.name("B_EXTRAS_PRINCIPAL").sprite("S_EXTRAS_PRINCIPAL");
     }
     void onGlobalMouseReleased() override {}
     void onMouseReleased() override {

@@ -8,7 +8,7 @@ namespace game {
 
 class B_ICONOS : public GameObject<B_ICONOS, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<B_ICONOS>& b) { b.name("B_ICONOS").sprite("S_B_ICONOS"); }
+    static void describe(eng::TypeBuilder<B_ICONOS>& b) { b.name("B_ICONOS").sprite("S_ICONOS"); }
 
 protected:
     void action() override {

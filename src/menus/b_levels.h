@@ -8,7 +8,7 @@ namespace game {
 
 class B_LEVELS : public GameObject<B_LEVELS, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<B_LEVELS>& b) { b.name("B_LEVELS").sprite("S_B_LEVELS"); }
+    static void describe(eng::TypeBuilder<B_LEVELS>& b) { b.name("B_LEVELS").sprite("S_LEVELS"); }
 
 protected:
     void action() override {

@@ -9,7 +9,7 @@ namespace game {
 
 class B_SALIR : public GameObject<B_SALIR, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<B_SALIR>& b) { b.name("B_SALIR").sprite("S_B_SALIR"); }
+    static void describe(eng::TypeBuilder<B_SALIR>& b) { b.name("B_SALIR").sprite("S_SALIR"); }
     void onMouseReleased() override {
         restLook();
         if (!locked()) quitGame(world());

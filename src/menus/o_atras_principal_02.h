@@ -9,7 +9,7 @@ namespace game {
 
 class O_ATRAS_PRINCIPAL_02 : public GameObject<O_ATRAS_PRINCIPAL_02, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<O_ATRAS_PRINCIPAL_02>& b) { b.name("O_ATRAS_PRINCIPAL_02").sprite("S_O_ATRAS_PRINCIPAL_02"); }
+    static void describe(eng::TypeBuilder<O_ATRAS_PRINCIPAL_02>& b) { b.name("O_ATRAS_PRINCIPAL_02").sprite("S_ATRAS_PRINCIPAL_02"); }
     // Acts at once, whatever the pointer and the lock.
     void onKeyReleased(eng::Key k) override {
         if (k == eng::Key::Back) {

@@ -7,7 +7,7 @@ namespace game {
 
 class O_CORVIN : public GameObject<O_CORVIN, CreditsButton> {
 public:
-    static void describe(eng::TypeBuilder<O_CORVIN>& b) { b.name("O_CORVIN").sprite("S_O_CORVIN"); }
+    static void describe(eng::TypeBuilder<O_CORVIN>& b) { b.name("O_CORVIN").sprite("S_CORVIN"); }
 
 protected:
     Link link() const override { return Link::CreditFirst; }

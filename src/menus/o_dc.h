@@ -7,7 +7,7 @@ namespace game {
 
 class O_DC : public GameObject<O_DC, LinkButton> {
 public:
-    static void describe(eng::TypeBuilder<O_DC>& b) { b.name("O_DC").sprite("S_O_DC"); }
+    static void describe(eng::TypeBuilder<O_DC>& b) { b.name("O_DC").sprite("S_DC"); }
 
 protected:
     Link link() const override { return Link::LiveStream; }

@@ -7,7 +7,7 @@ namespace game {
 
 class O_FB : public GameObject<O_FB, LinkButton> {
 public:
-    static void describe(eng::TypeBuilder<O_FB>& b) { b.name("O_FB").sprite("S_O_FB"); }
+    static void describe(eng::TypeBuilder<O_FB>& b) { b.name("O_FB").sprite("S_FB"); }
 
 protected:
     Link link() const override { return Link::SocialPage; }

@@ -1,0 +1,108 @@
+// The music objects by sound number, the freeze object and the level cover.
+#include <gtest/gtest.h>
+
+#include "core/carga_especial.h"
+#include "core/game_run.h"
+#include "core/o_carga_xd.h"
+#include "core/o_musica_kalvorin.h"
+#include "core/o_musica_vaoult.h"
+#include "core/open.h"
+#include "core/sound_numbers.h"
+
+namespace game::testing {
+namespace {
+
+// Sound numbers of the requests of `kind` from log entry `from` on.
+std::vector<int> requested(const GameRun& run, eng::RequestKind kind, std::size_t from) {
+    std::vector<int> out;
+    const eng::RequestLog& log = run.world.log();
+    for (std::size_t i = from; i < log.size(); ++i) {
+        if (log[i].kind == kind) out.push_back(static_cast<int>(log[i].number));
+    }
+    return out;
+}
+
+TEST(LevelMusic, PlaysTheTrackOfTheTableOnceAndGoes) {
+    const struct {
+        eng::Value musicakalvorin;
+        int sound;  // -1: nothing plays
+    } cases[] = {
+        {1, kCancion_01}, {4, kCancion_04}, {6, kCancion_06}, {7, kCancion_07}, {8, ksound14},
+        {9, kCancion_09}, {10, kSOUND_MUERTE}, {0, -1}, {11, -1}, {2.5, -1}, {eng::Value(), -1},
+    };
+    GameRun run;
+    run.toMainMenu();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.musicakalvorin.real());
+        run.state().musicakalvorin = c.musicakalvorin;
+        const std::size_t from = run.world.log().size();
+        run.world.create<O_MUSICA_KALVORIN>(0, 0);
+        EXPECT_EQ(run.world.count<O_MUSICA_KALVORIN>(), 0);
+        const std::vector<int> p = requested(run, eng::RequestKind::SoundPlay, from);
+        if (c.sound < 0) {
+            EXPECT_TRUE(p.empty());
+        } else {
+            EXPECT_EQ(p, std::vector<int>{c.sound});
+        }
+        // The vault music and every track were stopped before the start.
+        const std::vector<int> stopped = requested(run, eng::RequestKind::SoundStop, from);
+        for (int n : {int(kVAULT), int(kCancion_01), int(kCancion_09)}) {
+            EXPECT_NE(std::find(stopped.begin(), stopped.end(), n), stopped.end()) << n;
+        }
+    }
+}
+
+TEST(LevelMusic, MutedItPlaysNothingAndLeavesAtTheRoomStart) {
+    GameRun run;
+    run.toMainMenu();
+    run.state().sonido = 1;
+    run.state().musicakalvorin = 1;
+    const std::int64_t from = run.world.stepCount();
+    run.world.create<O_MUSICA_KALVORIN>(0, 0);
+    EXPECT_EQ(run.world.count<O_MUSICA_KALVORIN>(), 1);  // idle until its room starts
+    run.step(3);
+    EXPECT_EQ(run.countRequests(eng::RequestKind::SoundPlay, from), 0);
+    EXPECT_FALSE(run.world.isSoundPlaying(kCancion_01));
+}
+
+TEST(VaultMusic, LoopsTheVaultTuneAndSilencesTheMenuTune) {
+    GameRun run;
+    run.toMainMenu();
+    ASSERT_TRUE(run.world.isSoundPlaying(kMenu_SC));
+    const std::int64_t from = run.world.stepCount();
+    run.enter("MENU_VAULT_KALVR");
+    run.step();
+    EXPECT_EQ(run.countRequests(eng::RequestKind::SoundLoop, from, kVAULT), 1);
+    EXPECT_TRUE(run.world.isSoundPlaying(kVAULT));
+    EXPECT_FALSE(run.world.isSoundPlaying(kMenu_SC));
+    run.step(30);
+    EXPECT_EQ(run.countRequests(eng::RequestKind::SoundLoop, from, kVAULT), 1);
+}
+
+TEST(Freeze, EndsTheOpeningAtOnceAndHaltsTheRoom) {
+    GameRun run;
+    ASSERT_GE(run.stepUntilRoom("MENU_PRINCIPAL"), 0);
+    ASSERT_TRUE(run.state().mensajes == 1);
+    ASSERT_EQ(run.world.count<OPEN>(), 1);
+    run.world.create<O_CARGA_XD>(512, 287);
+    run.state().velocidad = 3;
+    run.step();
+    EXPECT_TRUE(run.state().mensajes == 0);
+    EXPECT_EQ(run.world.count<OPEN>(), 0);
+    EXPECT_TRUE(run.state().velocidad == 0);
+    EXPECT_GE(run.countRequests(eng::RequestKind::SoundStop, run.world.stepCount() - 1, kMenu_SC), 1);
+}
+
+TEST(LevelCover, StaysUntilThePlayerHasSpawned) {
+    GameRun run;
+    run.toMainMenu();
+    run.world.create<Carga_Especial>(0, 0);
+    run.step(5);
+    EXPECT_EQ(run.world.count<Carga_Especial>(), 1);  // ya is 0 in the menus
+    run.state().ya = 1;
+    run.step();
+    EXPECT_EQ(run.world.count<Carga_Especial>(), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
