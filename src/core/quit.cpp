@@ -10,9 +10,4 @@ void saveBeforeQuit(eng::World& w) {
     if (w.roomName() != kFirstRoom) w.saveState(kSaveSlot);
 }
 
-void quitGame(eng::World& w) {
-    saveBeforeQuit(w);
-    w.quit();
-}
-
 }  // namespace game

@@ -6,11 +6,10 @@ namespace eng { class World; }
 
 namespace game {
 
-// Writes the slot (except in the first room, before the saved state has been
-// restored, where it would overwrite the player's progress with the defaults).
+// Runs at the end of the quitting step, whether the quit button or the window
+// asked for it. Writes the slot, except in the first room: there the saved
+// state has not been restored yet, and writing would replace the player's
+// progress with the defaults.
 void saveBeforeQuit(eng::World& w);
-
-// Saves as above, then asks the platform to end the game.
-void quitGame(eng::World& w);
 
 }  // namespace game

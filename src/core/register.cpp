@@ -13,6 +13,7 @@
 #include "core/o_musica_zq.h"
 #include "core/object333.h"
 #include "core/open.h"
+#include "core/quit.h"
 #include "core/registration.h"
 #include "core/rooms.h"
 #include "core/settings.h"
@@ -57,6 +58,7 @@ void registerCore(eng::GameDefinition& def) {
 
     def.setCreationCode(kFirstRoom, valoresCode);
     def.setCreationCode(kLoadingRoom, loadingRoomCode);
+    def.setQuitHook(saveBeforeQuit);
 }
 
 }  // namespace game

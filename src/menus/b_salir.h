@@ -1,8 +1,7 @@
 // Quit: ends the game at once on a release while no transition plays,
-// writing the slot first.
+// the quit hook writes the slot.
 #pragma once
 
-#include "core/quit.h"
 #include "menus/menu_button.h"
 
 namespace game {
@@ -12,7 +11,7 @@ public:
     static void describe(eng::TypeBuilder<B_SALIR>& b) { b.name("B_SALIR").sprite("S_SALIR"); }
     void onMouseReleased() override {
         restLook();
-        if (!locked()) quitGame(world());
+        if (!locked()) world().quit();
     }
 };
 

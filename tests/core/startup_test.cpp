@@ -8,7 +8,6 @@
 
 #include "core/game_run.h"
 #include "core/o_musica_menus.h"
-#include "core/quit.h"
 #include "core/sound_numbers.h"
 #include "menus/b_levels.h"
 #include "menus/b_salir.h"
@@ -158,19 +157,35 @@ TEST_F(SaveFolder, SecondRunRestoresSettingsAndProgressOverTheBootDefaults) {
 }
 
 TEST_F(SaveFolder, QuittingWritesTheSlotSoALaterChoiceIsKept) {
-    {
-        GameRun first(store());
-        first.toMainMenu();
-        first.tap<O_SOUNDS_XD>();  // muted after the main menu's save trigger ran
-        const std::int64_t from = first.world.stepCount();
-        first.tap<B_SALIR>();
-        EXPECT_TRUE(first.world.quitRequested());
-        EXPECT_EQ(first.countRequests(eng::RequestKind::Save, from), 1);
-        EXPECT_EQ(first.countRequests(eng::RequestKind::OpenUrl), 0);
+    const struct {
+        const char* how;
+        void (*quit)(GameRun&);
+    } ways[] = {
+        {"quit button", [](GameRun& r) { r.tap<B_SALIR>(); }},
+        {"window closed", [](GameRun& r) {
+             eng::InputEvent e;
+             e.kind = eng::InputEventKind::Quit;
+             r.world.queueInput(e);
+             r.step();
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.how);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            GameRun first(store());
+            first.toMainMenu();
+            first.tap<O_SOUNDS_XD>();  // muted after the main menu's save trigger ran
+            const std::int64_t from = first.world.stepCount();
+            w.quit(first);
+            EXPECT_TRUE(first.world.quitRequested());
+            EXPECT_EQ(first.countRequests(eng::RequestKind::Save, from), 1);
+        }
+        GameRun second(store());
+        second.toMainMenu();
+        EXPECT_TRUE(second.state().sonido == 1);
     }
-    GameRun second(store());
-    second.toMainMenu();
-    EXPECT_TRUE(second.state().sonido == 1);
 }
 
 TEST_F(SaveFolder, QuittingDuringTheSplashKeepsTheSavedProgress) {
@@ -183,7 +198,8 @@ TEST_F(SaveFolder, QuittingDuringTheSplashKeepsTheSavedProgress) {
     {
         GameRun early(store());
         early.step();
-        quitGame(early.world);  // before the saved slot was restored
+        early.world.quit();  // before the saved slot was restored
+        early.step();
     }
     GameRun third(store());
     third.toMainMenu();
