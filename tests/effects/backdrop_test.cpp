@@ -2,7 +2,6 @@
 // layer's parallax, and the animated background.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <set>
 #include <string>
 
@@ -34,12 +33,15 @@ fx::Level tiledLevel() {
     return lvl;
 }
 
-// The drawn tile of the layer at `depth` in the last frame.
-std::optional<eng::DrawCmd> drawnTile(const eng::World& w, double depth) {
-    for (const eng::DrawCmd& c : w.drawList().room) {
-        if (c.depth == depth) return c;
-    }
-    return std::nullopt;
+std::uint32_t blendOf(const eng::World& w, double depth) {
+    const auto layer = w.tileLayer(depth);
+    EXPECT_TRUE(layer) << "no layer at " << depth;
+    return layer ? layer->blend : 0;
+}
+double shiftOf(const eng::World& w, double depth) {
+    const auto layer = w.tileLayer(depth);
+    EXPECT_TRUE(layer) << "no layer at " << depth;
+    return layer ? layer->shiftX : -1;
 }
 
 TEST(TileTints, LayersTakeThePlayersTwoColours) {
@@ -59,10 +61,9 @@ TEST(TileTints, LayersTakeThePlayersTwoColours) {
             s.color[2] = c.colour2;
         });
         w.step();
-        ASSERT_TRUE(drawnTile(w, 2000) && drawnTile(w, 3000));
-        EXPECT_EQ(drawnTile(w, 2000)->blend, eng::rgbFromEngine(c.blend2000));
-        EXPECT_EQ(drawnTile(w, 3000)->blend, eng::rgbFromEngine(c.blend3000));
-        EXPECT_EQ(drawnTile(w, 5000)->blend, eng::rgbFromEngine(eng::kWhite));
+        EXPECT_EQ(blendOf(w, 2000), c.blend2000);
+        EXPECT_EQ(blendOf(w, 3000), c.blend3000);
+        EXPECT_EQ(blendOf(w, 5000), eng::kWhite);
     }
 }
 
@@ -71,13 +72,13 @@ TEST(TileTints, LevelColourReachesTheThreeThemedLayersThroughTheHandle) {
     eng::World& w = lvl.start(fx::playing);
     game::tintLevelColourLayers(w, eng::Value(3));
     w.step();
-    for (double d : {1000.0, 5000.0, 150000.0}) EXPECT_EQ(drawnTile(w, d)->blend, eng::rgbFromEngine(255));
-    EXPECT_EQ(drawnTile(w, 2000)->blend, eng::rgbFromEngine(16711808));
+    for (double d : {1000.0, 5000.0, 150000.0}) EXPECT_EQ(blendOf(w, d), 255u);
+    EXPECT_EQ(blendOf(w, 2000), 16711808u);
     // Without an active handle no tile changes.
     w.destroyAll<game::O_TILES_TEMATICOS>();
     game::tintLevelColourLayers(w, eng::Value(12));
     w.step();
-    EXPECT_EQ(drawnTile(w, 5000)->blend, eng::rgbFromEngine(255));
+    EXPECT_EQ(blendOf(w, 5000), 255u);
 }
 
 TEST(Parallax, FarLayerMovesThreeTenthsOfTheRunSpeedInTheRunDirection) {
@@ -100,8 +101,8 @@ TEST(Parallax, FarLayerMovesThreeTenthsOfTheRunSpeedInTheRunDirection) {
             s.juego = c.juego;
         });
         lvl.steps(10);
-        EXPECT_NEAR(drawnTile(w, 150000)->x, kTileX + 10 * c.perStep, 1e-9);
-        EXPECT_EQ(drawnTile(w, 5000)->x, kTileX);  // no other layer moves
+        EXPECT_NEAR(shiftOf(w, 150000), 10 * c.perStep, 1e-9);
+        for (double d : {1000.0, 2000.0, 3000.0, 5000.0}) EXPECT_EQ(shiftOf(w, d), 0);  // no other layer moves
     }
 }
 
@@ -111,10 +112,10 @@ TEST(Parallax, TurnsWithTheRunAndKeepsItsSpeedForACodeOutsideTheTable) {
     lvl.steps(4);
     lvl.state().dimension = 1;
     lvl.steps(2);
-    EXPECT_NEAR(drawnTile(w, 150000)->x, kTileX + 4 * 3 - 2 * 3, 1e-9);
+    EXPECT_NEAR(shiftOf(w, 150000), 4 * 3 - 2 * 3, 1e-9);
     lvl.state().velocidad = 7;
     lvl.steps(2);
-    EXPECT_NEAR(drawnTile(w, 150000)->x, kTileX + 4 * 3 - 4 * 3, 1e-9);
+    EXPECT_NEAR(shiftOf(w, 150000), 4 * 3 - 4 * 3, 1e-9);
 }
 
 fx::Level animatedLevel() {

@@ -35,7 +35,8 @@ struct Seen {
     double scale = 0;
     double firstX = 0;
     double hspeed = 0, vspeed = 0;
-    int steps = 0;
+    std::int64_t firstStep = 0;
+    int steps = 0;  // ends of steps it was alive at
 };
 
 // Every instance of T ever seen, by id index and generation, with the number
@@ -44,7 +45,7 @@ template <class T>
 void track(eng::World& w, std::map<std::pair<std::uint32_t, std::uint32_t>, Seen>& seen) {
     w.forEach<T>([&](T& s) {
         auto [it, fresh] = seen.try_emplace({s.id().index, s.id().generation});
-        if (fresh) it->second = {s.xscale, s.x, s.hspeed(), s.vspeed(), 0};
+        if (fresh) it->second = {s.xscale, s.x, s.hspeed(), s.vspeed(), w.stepCount(), 0};
         ++it->second.steps;
     });
 }
@@ -99,11 +100,13 @@ TEST(TrailSquares, MoveAgainstTheRunAndLiveFortyStepsPerUnitOfScale) {
         std::set<double> scales;
         const double away = dimension == 0 ? -1 : 1;
         for (const auto& [id, s] : seen) {
-            if (s.steps + 10 > 300) continue;  // still alive at the end
-            scales.insert(s.scale);
             EXPECT_DOUBLE_EQ(s.hspeed, away * 12 * s.scale);
             EXPECT_EQ(s.vspeed, 0);
-            EXPECT_EQ(s.steps, std::lround(40 * s.scale)) << "scale " << s.scale;
+            if (s.firstStep + 40 > w.stepCount()) continue;  // still alive at the end
+            scales.insert(s.scale);
+            // Made in the begin step, its timer counts in that step already:
+            // gone in the timer phase of its 40 x scale-th step.
+            EXPECT_EQ(s.steps, std::lround(40 * s.scale) - 1) << "scale " << s.scale;
         }
         EXPECT_EQ(scales, (std::set<double>{0.2, 0.4, 0.6, 0.8}));
     }
@@ -186,8 +189,10 @@ TEST(ViewSquares, DriftTurnAndEndInsideTheView) {
         EXPECT_NEAR(std::remainder(dir, 45), 0, 1e-6);
         EXPECT_GE(s.firstX, 3000 - 1);
         EXPECT_LE(s.firstX, 3000 + 1024 + 1);
-        if (s.steps + 70 > 400) continue;
+        if (s.firstStep + 70 > w.stepCount()) continue;  // still alive at the end
         scales.insert(s.scale);
+        // Made in the runner's step, after the timers: seen at the end of
+        // 40 x scale steps.
         EXPECT_EQ(s.steps, std::lround(40 * s.scale)) << "scale " << s.scale;
     }
     EXPECT_EQ(scales, (std::set<double>{0.7, 0.8, 0.9, 1.5}));

@@ -1,7 +1,5 @@
 #include "level/pause/OverlayButton.h"
 
-#include "engine/game.h"
-
 namespace game {
 
 void OverlayButton::describe(eng::TypeBuilder<OverlayButton>& t) { t.name("OverlayButton").depth(-1000); }
@@ -17,7 +15,7 @@ bool OverlayButton::answersInput() const { return world().stepCount() != created
 
 bool OverlayButton::over(const eng::PointerState& p) const {
     const eng::World& w = world();
-    const eng::SpriteInfo* info = w.definition().spriteInfo(w.sprite(pictureName));
+    const eng::SpriteInfo* info = w.spriteInfo(w.sprite(pictureName));
     if (!info) return false;
     const double left = overlayX - info->xorigin * scale;
     const double top = overlayY - info->yorigin * scale;
