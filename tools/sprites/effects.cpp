@@ -1,4 +1,95 @@
+// Level effects: the screen glow, the spawn spark, the orb ring and spark,
+// the square shared by the trail and the drifting view squares, and the
+// one-shot animation. The tinted ones are white.
+//
+// Lifetimes: the glow, the spark and the one-shot animation play one frame
+// per step and end with their animation, so their frame counts are their
+// lifetimes in steps.
+#include <cmath>
+
 #include "sheet.h"
+#include "style.h"
+
 namespace art {
-void addEffects(Registry&) {}
+
+namespace {
+
+using namespace style;
+
+constexpr float kPi = 3.14159265f;
+float easeOut(float t) { return 1 - (1 - t) * (1 - t); }
+
+// The glow is drawn 20 times wider and 10 times higher than its picture from
+// the view's corner: a wash over the whole view that fades in 20 steps,
+// nearly even so that it reads well however it is scaled.
+constexpr int kGlowFrames = 20;
+void paintGlow(Canvas& c, int f) {
+    float t = static_cast<float>(f) / (kGlowFrames - 1);
+    float a = 0.5f * (1 - t) * (1 - t);
+    c.fill(rect(0, 0, 52, 58), Paint::radial({26, 29}, 40, withAlpha(kWhite, a), withAlpha(kWhite, a * 0.55f)));
 }
+
+// The spawn spark: rays and a ring, 14 frames.
+constexpr int kSparkFrames = 14;
+void paintSpark(Canvas& c, int f) {
+    float t = static_cast<float>(f) / (kSparkFrames - 1), k = 1 - t;
+    float r = 12 + easeOut(t) * 48;
+    c.glow(outline(circle(64, 64, r), 3), 8, withAlpha(kWhite, 0.4f * k));
+    c.fill(outline(circle(64, 64, r), 3 * k + 1), withAlpha(kWhite, k));
+    for (int i = 0; i < 8; ++i) {
+        float a = i * kPi / 4 + kPi / 8;
+        float r0 = r * 0.5f, r1 = r * (i % 2 ? 0.9f : 1.15f);
+        c.fill(capsule({64 + r0 * std::cos(a), 64 + r0 * std::sin(a)}, {64 + r1 * std::cos(a), 64 + r1 * std::sin(a)}, 2.2f * k + 0.5f),
+               withAlpha(kWhite, k));
+    }
+    if (t < 0.3f) c.fill(circle(64, 64, 14 * (1 - t / 0.3f)), kWhite);
+}
+
+// The orb ring, grown by its object from scale 0.1 to 1.
+void paintRing(Canvas& c, int f) {
+    float w = 5 + (f % 2);
+    c.glow(outline(circle(64, 64, 56), w), 7, withAlpha(kWhite, 0.45f));
+    c.fill(outline(circle(64, 64, 56), w), kWhite);
+}
+
+void paintOrbSpark(Canvas& c, int) {
+    ShapeP s = star(16, 16, 14, 3.5f, 4);
+    c.glow(s, 5, withAlpha(kWhite, 0.5f));
+    c.fill(s, kWhite);
+}
+
+// Trail and view squares: a bright rim around a lighter core.
+void paintSquare(Canvas& c, int) {
+    ShapeP q = roundRect(16, 16, 12, 12, 2.5f);
+    c.glow(q, 4, withAlpha(kWhite, 0.3f));
+    c.fill(q, withAlpha(kWhite, 0.55f));
+    c.fill(outline(offset(q, -1.5f), 3), kWhite);
+}
+
+// A one-shot sparkle burst in the level's own colours, 24 frames.
+constexpr int kOneShotFrames = 24;
+void paintOneShot(Canvas& c, int f) {
+    float t = static_cast<float>(f) / (kOneShotFrames - 1), k = 1 - t;
+    const Rgba cols[] = {kCyan, kMagenta, kYellow, kLime};
+    for (int i = 0; i < 12; ++i) {
+        float a = i * kPi / 6 + t * 1.5f, r = easeOut(t) * 54;
+        float x = 64 + r * std::cos(a), y = 64 + r * std::sin(a);
+        ShapeP s = star(x, y, 7 * k + 2, 2, 4, t * 180);
+        c.glow(s, 5, withAlpha(cols[i % 4], 0.5f * k));
+        c.fill(s, withAlpha(mix(cols[i % 4], kWhite, 0.4f), k));
+    }
+    c.fill(circle(64, 64, 10 * k), withAlpha(kWhite, k));
+}
+
+}  // namespace
+
+void addEffects(Registry& r) {
+    r.add({"S_RESPLANDOR_XD", kGlowFrames, 52, 58, 0, 0, std::nullopt, paintGlow});
+    r.add({"S_RAYITO_XD", kSparkFrames, 128, 128, 64, 64, std::nullopt, paintSpark});
+    r.add({"S_ONDA", 4, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintRing});
+    r.add({"S_PARTICULA_ACTS", 1, 32, 32, 16, 16, MaskBox{4, 4, 28, 28}, paintOrbSpark});
+    r.add({"S_CUADRADO_BLANCO", 1, 32, 32, 16, 16, std::nullopt, paintSquare});
+    r.add({"S_OBJECT527", kOneShotFrames, 128, 128, 64, 64, std::nullopt, paintOneShot});
+}
+
+}  // namespace art

@@ -28,8 +28,8 @@ void playCard(Registry& r, const std::string& name, const std::string& set, Rgba
                c.glow(disc, 10, withAlpha(accent, 0.5f));
                c.fill(disc, Paint::linear({0, 30}, mix(accent, kWhite, 0.35f), {0, 102}, accent));
                c.fill(playGlyph(w / 2.f + 3, 66, 38), kNight);
-               neonLabel(c, "PLAY", w / 2.f, 116, 24, accent);
-               neonLabel(c, set, w / 2.f, 140, 15, accent, w - 50.f);
+               neonLabel(c, "PLAY", w / 2.f, 112, 24, accent);
+               neonLabel(c, set, w / 2.f, 135, 15, accent, w - 50.f);
            }});
 }
 
