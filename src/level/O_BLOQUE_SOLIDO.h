@@ -1,0 +1,16 @@
+// The solid block of floors, ceilings, walls and steps: the player lands on
+// its top and dies against its side.
+#pragma once
+
+#include "core/game_object.h"
+
+namespace game {
+
+class O_BLOQUE_SOLIDO : public GameObject<O_BLOQUE_SOLIDO> {
+public:
+    static void describe(eng::TypeBuilder<O_BLOQUE_SOLIDO>& t) {
+        t.name("O_BLOQUE_SOLIDO").number(445).sprite("S_BLOQUE_SOLIDO").solid(true).depth(10);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "level/O_GG.h"
+
+#include <cmath>
+
+#include "core/rooms.h"
+#include "level/named_types.h"
+#include "level/pause/O_PAUSE.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kFirstKalvorin = 1, kLastKalvorin = 7;
+constexpr int kCompleted = 2;
+constexpr int kLevelRooms = 1;
+
+}  // namespace
+
+void markKalvorinLevel(GameState& s) {
+    const eng::Value& k = s.musicakalvorin[0];
+    if (!k.isReal()) return;
+    const double n = std::round(k.real());
+    if (!(k == n) || n < kFirstKalvorin || n > kLastKalvorin) return;
+    s.lvlkalv[static_cast<std::ptrdiff_t>(n)] = kCompleted;
+    if (n == kLastKalvorin) s.melopase = 1;
+}
+
+void O_GG::describe(eng::TypeBuilder<O_GG>& t) { t.name("O_GG").visible(false); }
+
+void O_GG::onCreate() {
+    eng::World& w = world();
+    w.destroyAll<O_PAUSE>();
+    destroyAllNamed(w, {"O_SWING_FLAMITA", "O_SWING_SECUNDARIO", "O_SWING_PRIMARIO", "O_WAVE_LINE"});
+    alarm[kFirstWait] = kFirstWaitSteps;
+    markKalvorinLevel(gs(w));
+}
+
+void O_GG::onAlarm(int n) {
+    eng::World& w = world();
+    const GameState& s = gs(w);
+    if (n == kFirstWait) {
+        if (s.juego[0] == kLevelRooms && s.practixd[0] == 0) alarm[kSecondWait] = kSecondWaitSteps;
+    } else if (n == kSecondWait) {
+        w.adLoad();
+        w.adShow();
+        w.gotoRoom(kLevelList);
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,71 @@
+// The player controller: the abstract parent of every vehicle mode object.
+// It gives a mode its size and drawn scale, the run speed of each step, death
+// against a block just ahead, landing on blocks, death on hazards, the
+// effect of the level pieces, the finish by leaving the room, the mirror fold
+// and the developer keys. A mode overrides a handler wholly or inherits it.
+#pragma once
+
+#include "core/game_object.h"
+
+namespace game {
+
+class O_BLOQUE_SOLIDO;
+class O_PELIGRO_01;
+class O_PELIGRO_02;
+class O_QUITA_JUGADOR;
+class O_CAMBIO_FONDO;
+class O_PORTAL_CUBO;
+class O_PORTAL_GRAVEDAD_NORMAL;
+class O_PORTAL_GRAVEDAD_INVERSA;
+class O_PORTAL_IZQUIERDA;
+class O_PORTAL_DERECHA;
+class O_TELEPORT_ENTRADA;
+
+class O_PLAYER_CONTROL : public GameObject<O_PLAYER_CONTROL> {
+public:
+    static void describe(eng::TypeBuilder<O_PLAYER_CONTROL>& t);
+
+    void onCreate() override;
+    void onDestroy() override;
+    void onAlarm(int n) override;
+    void onKeyReleased(eng::Key k) override;
+    void onOutsideRoom() override;
+    void onEndStep() override;
+    void onDrawBegin() override;
+
+    // Collision handlers; a mode that has its own version overrides these.
+    virtual void onBlock(O_BLOQUE_SOLIDO& block);
+    void onHazard01(O_PELIGRO_01&) { die(); }
+    void onHazard02(O_PELIGRO_02&) { die(); }
+    void onRemover(O_QUITA_JUGADOR&);
+    void onBackgroundTrigger(O_CAMBIO_FONDO& trigger);
+    void onCubePortal(O_PORTAL_CUBO& portal);
+    virtual void onGravityNormal(O_PORTAL_GRAVEDAD_NORMAL& portal);
+    virtual void onGravityInverse(O_PORTAL_GRAVEDAD_INVERSA& portal);
+    virtual void onLeftPortal(O_PORTAL_IZQUIERDA& portal);
+    virtual void onRightPortal(O_PORTAL_DERECHA& portal);
+    virtual void onTeleport(O_TELEPORT_ENTRADA&) {}
+
+    // The player is removed (its removal handler runs at once) and the death
+    // object appears where it stood.
+    void die();
+    // True when the mask moved d px ahead in the run direction meets a block.
+    bool blockAhead(double d) const;
+    // Drawn scale from the size by the mask scale table; other sizes keep it.
+    void applyMaskScale();
+
+    double tamano = kNormalSize;
+
+    static constexpr double kNormalSize = 0.5;
+};
+
+// The mode codes of `play` and `telep`.
+enum class ModeCode : int {
+    Cube = 1, Ship = 2, Ufo = 3, Ball = 4, Wave = 5, Robot = 6, Spider = 7, Swing = 8,
+    Beat = 9, Rei = 10, Voider = 11, Meteor = 12, Star = 13, Dragon = 14,
+};
+
+// The flight state `modo`[0].
+enum class Flight : int { None = 0, Rising = 1, Straight = 2 };
+
+}  // namespace game

@@ -1,0 +1,17 @@
+#include "level/O_VIEW_1.h"
+
+#include "level/P_BALL_NORMAL.h"
+
+namespace game {
+
+void O_VIEW_1::describe(eng::TypeBuilder<O_VIEW_1>& t) { t.name("O_VIEW_1").number(434).visible(false); }
+
+void O_VIEW_1::onStep() {
+    eng::World& w = world();
+    w.view().follow = id();
+    // In other modes the anchor keeps the cube's last height.
+    if (P_BALL_NORMAL* cube = w.find<P_BALL_NORMAL>()) y = cube->y;
+    if (auto v = signedRunSpeed(gs(w))) setHspeed(*v);
+}
+
+}  // namespace game

@@ -1,0 +1,40 @@
+// The level rooms: which set each belongs to, its number and its level
+// track, and the creation code every level room runs: it resets the run
+// state and makes the level's standing objects.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/game.h"
+
+namespace game {
+
+enum class LevelSet { Nembra, Vantor, Room56, Vacio, Kalvorin, Vault };
+
+struct LevelRoom {
+    std::string name;
+    LevelSet set;
+    int number;  // the level's number in its set; 0 where it has none
+};
+
+// All 46 level rooms.
+const std::vector<LevelRoom>& levelRooms();
+// The row of a room name; nullptr for a room that is not a level room.
+const LevelRoom* levelRoom(std::string_view name);
+
+// The level track `musicakalvorin` a room sets: the Kalvorin level's number,
+// 8 for the vault level and room56; 0 for none.
+int levelTrack(const LevelRoom& r);
+
+// The creation code of a level room.
+void setUpLevelRoom(eng::World& w, const LevelRoom& r);
+
+// Gives every level room the definition holds its creation code.
+void registerLevelRoomCode(eng::GameDefinition& def);
+
+// The pause button's place in the overlay.
+inline constexpr double kPauseButtonX = 850, kPauseButtonY = 30;
+
+}  // namespace game

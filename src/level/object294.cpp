@@ -1,0 +1,110 @@
+#include "level/object294.h"
+
+#include "core/o_musica_kalvorin.h"
+#include "core/sound_numbers.h"
+#include "effects/ViewSquare.h"
+#include "level/CONTROL_ROOM.h"
+#include "level/O_BARRA_UNI.h"
+#include "level/O_VIEW_1.h"
+#include "level/P_BALL_NORMAL.h"
+#include "level/named_types.h"
+
+namespace game {
+
+namespace {
+
+enum class Spawn : int { Waiting = 0, Running = 1 };
+enum class PlayStyle : int { Level = 1, Vertical = 2, ThreeD = 3 };
+
+// The drawn scale the runner takes at its spawn.
+constexpr double kSpawnXScale = 1;
+constexpr double kSpawnYScale = 50;
+
+// The menu music, the vault music and every level track.
+void silenceMenuAndTracks(eng::World& w) {
+    w.stopSound(kMenu_SC);
+    w.stopSound(kVAULT);
+    for (int n = kFirstTrack; n <= kLastTrack; ++n) w.stopSound(n);
+}
+
+// The other modes whose height the runner follows, later ones overriding.
+constexpr std::string_view kHeightModes[] = {"P_NAVE_NORMAL",   "P_GRAVITY_NORMAL", "P_UFO_NORMAL",
+                                             "P_WAVE_NORMAL",   "P_ROBOT_NORMAL",   "P_SPIDER_NORMAL"};
+
+}  // namespace
+
+void object294::describe(eng::TypeBuilder<object294>& t) { t.name("object294").visible(false); }
+
+void object294::onCreate() {
+    eng::World& w = world();
+    const GameState& s = gs(w);
+    if (s.ya[0] == static_cast<int>(Spawn::Waiting)) {
+        silenceMenuAndTracks(w);
+        alarm[kSpawnTimer] = kWaitSteps;
+        w.destroyAll<CONTROL_ROOM>();
+        w.destroyAll<O_MUSICA_KALVORIN>();
+    } else if (s.ya[0] == static_cast<int>(Spawn::Running)) {
+        spawn();
+    }
+}
+
+void object294::onAlarm(int n) {
+    if (n != kSpawnTimer) return;
+    gs(*this).ya = static_cast<int>(Spawn::Running);
+    spawn();
+}
+
+void object294::spawn() {
+    eng::World& w = world();
+    w.create<P_BALL_NORMAL>(x, y);
+    w.create<CONTROL_ROOM>(x, y);
+    w.create<O_MUSICA_KALVORIN>(x, y);
+    w.create<O_BARRA_UNI>(x, y);
+    xscale = kSpawnXScale;
+    yscale = kSpawnYScale;
+    const GameState& s = gs(w);
+    if (s.juego[0] == static_cast<int>(PlayStyle::Level) || s.juego[0] == static_cast<int>(PlayStyle::ThreeD)) {
+        w.create<O_VIEW_1>(x + kAnchorLead, y);
+    }
+}
+
+void object294::onStep() {
+    eng::World& w = world();
+    const GameState& s = gs(w);
+    if (s.ya[0] == static_cast<int>(Spawn::Waiting)) {
+        silenceMenuAndTracks(w);
+        return;
+    }
+    if (!(s.ya[0] == static_cast<int>(Spawn::Running))) return;
+
+    spawnViewSquares(w);
+    cullAroundView(w, *this);
+
+    if (P_BALL_NORMAL* cube = w.find<P_BALL_NORMAL>()) {
+        y = cube->y;
+    } else {
+        for (std::string_view mode : kHeightModes) {
+            if (eng::Instance* m = findNamed(w, mode)) y = m->y;
+        }
+        if (eng::Instance* swing = findNamed(w, "P_SWING_NORMAL")) {
+            y = swing->y;
+        } else if (eng::Instance* voider = findNamed(w, "P_VOIDER_NORMAL")) {
+            y = voider->y;
+        }
+    }
+
+    if (auto v = signedRunSpeed(s)) setHspeed(*v);
+}
+
+void cullAroundView(eng::World& w, const eng::Instance& runner) {
+    const eng::View& v = w.view();
+    const double left = v.x, top = v.y, right = v.x + v.w, bottom = v.y + v.h;
+    const double roomW = w.roomWidth(), roomH = w.roomHeight();
+    if (left > 0) w.deactivateRegion(0, 0, left, roomH, &runner);
+    w.deactivateRegion(right, 0, roomW, roomH, &runner);
+    // Width and height are the right and bottom edges' coordinates, so the
+    // rectangle reaches past the view by its own left and top offsets.
+    w.activateRegion(left, top, right, bottom);
+}
+
+}  // namespace game

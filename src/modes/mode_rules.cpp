@@ -1,0 +1,123 @@
+#include "modes/mode_rules.h"
+
+#include <cstdint>
+#include <vector>
+
+#include "level/O_ACT.h"
+#include "level/O_BLOQUE_SOLIDO.h"
+#include "level/named_types.h"
+#include "level/object294.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kDown = 270;
+constexpr double kUp = 90;
+// Contact moves of the landing, in px.
+constexpr double kLandingDrop = 2;
+constexpr double kLandingSettle = 5;
+
+struct SizeScale {
+    double size, scale;
+};
+constexpr std::array<SizeScale, 4> kMaskScales{{{0.25, 0.22}, {0.5, 0.45}, {0.75, 0.7}, {1, 0.95}}};
+
+}  // namespace
+
+void removeKillList(eng::World& w) {
+    for (std::string_view n : kKillList) destroyAllNamed(w, {n});
+}
+
+bool maskScaleFor(double size, double& scale) {
+    for (const SizeScale& r : kMaskScales) {
+        if (eng::realEquals(size, r.size)) {
+            scale = r.scale;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isKnownSize(double size) {
+    for (const SizeScale& r : kMaskScales) {
+        if (eng::realEquals(size, r.size)) return true;
+    }
+    return false;
+}
+
+bool sideTest(O_PLAYER_CONTROL& mode, double d) {
+    if (!mode.blockAhead(d)) return false;
+    mode.die();
+    return true;
+}
+
+bool onSurface(const O_PLAYER_CONTROL& mode) {
+    const double dy = gs(mode).gravedad[0] == -1 ? -1 : 1;
+    return !mode.world().placeFree(mode, mode.x, mode.y + dy);
+}
+
+bool freeBelow(const O_PLAYER_CONTROL& mode) { return mode.world().placeFree(mode, mode.x, mode.y + 1); }
+
+void pullTowardGround(O_PLAYER_CONTROL& mode, double g) {
+    mode.gravity = g;
+    mode.gravityDirection = gs(mode).gravedad[0] == -1 ? kUp : kDown;
+}
+
+void refreshGravity(O_PLAYER_CONTROL& mode, double g) {
+    if (freeBelow(mode)) pullTowardGround(mode, g);
+}
+
+double runnerX(eng::World& w, double fallback) {
+    object294* r = w.find<object294>();
+    return r ? r->x : fallback;
+}
+
+void landOnBlock(O_PLAYER_CONTROL& mode) {
+    eng::World& w = mode.world();
+    GameState& s = gs(w);
+    s.modo[1] = 1;
+    s.modo[2] = 0;
+    s.modo[0] = static_cast<int>(Flight::None);
+    mode.x = runnerX(w, mode.x);
+    if (mode.vspeed() > 0) w.moveContactSolid(mode, kDown, kLandingDrop);
+    w.moveContactSolid(mode, mode.direction(), kLandingSettle);
+    mode.setVspeed(0);
+}
+
+void changeMode(O_PLAYER_CONTROL& mode, O_ACT& portal, eng::TypeId target, ModeCode code) {
+    eng::World& w = mode.world();
+    gs(w).play = static_cast<int>(code);
+    portal.arm();
+    if (target != eng::kNoType) w.create(target, mode.x, mode.y);
+    destroyAllNamed(w, {"O_WAVE_LINE"});
+    w.destroy(mode);
+}
+
+void enterTeleport(O_PLAYER_CONTROL& mode, eng::Instance& entrance, ModeCode code) {
+    eng::World& w = mode.world();
+    createNamed(w, "TELEPORT_SYSTEM", mode.x, mode.y);
+    w.destroy(entrance);
+    w.destroy(mode);
+    gs(w).telep = static_cast<int>(code);
+}
+
+void destroyOwnLayers(O_PLAYER_CONTROL& mode, eng::TypeId layerType) {
+    if (layerType == eng::kNoType) return;
+    eng::World& w = mode.world();
+    // The first mode object made after this one, if any: every layer made
+    // since belongs to a newer mode.
+    std::uint64_t newer = UINT64_MAX;
+    for (eng::Instance* m : w.instancesOf(eng::typeOf<O_PLAYER_CONTROL>())) {
+        if (m != &mode && m->alive() && m->serial() > mode.serial() && m->serial() < newer) newer = m->serial();
+    }
+    if (newer == UINT64_MAX) {
+        w.destroyAll(layerType);
+        return;
+    }
+    for (eng::Instance* layer : w.instancesOf(layerType)) {
+        if (layer->alive() && layer->serial() < newer) w.destroy(*layer);
+    }
+}
+
+}  // namespace game
