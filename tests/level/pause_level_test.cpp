@@ -1,0 +1,112 @@
+// The pause in a running level: what freezes (player, runner, anchor, view
+// controller), timers that stand still, and a pause button that the runner's
+// culling never freezes, whatever the zoom and the turn.
+#include <gtest/gtest.h>
+
+#include "effects/effects_fixture.h"
+#include "level/CONTROL_ROOM.h"
+#include "level/O_VIEW_1.h"
+#include "level/P_BALL_NORMAL.h"
+#include "level/level_rooms.h"
+#include "level/object294.h"
+#include "level/pause/O_PAUSE.h"
+#include "level/pause/P_PLAY.h"
+
+namespace {
+
+// A long, empty level room with its runner, set up by the real level room code.
+fx::Level runLevel() {
+    fx::Level lvl;
+    game::registerCore(lvl.def());
+    game::registerLevel(lvl.def());
+    game::registerModes(lvl.def());
+    game::registerIcons(lvl.def());
+    for (const char* s : {"S_PAUSE", "S_PLAY", "S_MENU_VUELVE", "S_RESET", "S_PRACTICE"})
+        lvl.def().addSprite(fx::stubSprite(s, 1, 80, 80));
+    lvl.room.width = 60000;
+    lvl.room.height = 40000;
+    lvl.room.view = {0, 19700, 1024, 575};
+    lvl.room.view.borderX = 400;
+    lvl.room.view.borderY = 250;
+    lvl.room.instances.push_back({"object294", 200, 20000});
+    lvl.creation = [](eng::World& w) { game::setUpLevelRoom(w, {"FX_ROOM", game::LevelSet::Vantor, 1}); };
+    return lvl;
+}
+
+void releaseKey(eng::World& w, eng::Key k) {
+    w.queueInput({eng::InputEventKind::KeyDown, 0, 0, 0, k});
+    w.queueInput({eng::InputEventKind::KeyUp, 0, 0, 0, k});
+    w.step();
+}
+
+// Steps until the runner has spawned the cube; the step count at that point.
+std::int64_t stepsToSpawn(eng::World& w) {
+    for (int i = 0; i < 200 && !w.exists<game::P_BALL_NORMAL>(); ++i) w.step();
+    return w.stepCount();
+}
+
+TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
+    const auto entered = [](game::GameState& s) { s.ya = 0; };
+    fx::Level plain = runLevel();
+    const std::int64_t unpaused = stepsToSpawn(plain.start(entered));
+
+    fx::Level lvl = runLevel();
+    eng::World& w = lvl.start(entered);
+    lvl.steps(5);
+    releaseKey(w, eng::Key::Escape);
+    const std::int64_t pausedAt = w.stepCount();
+    lvl.steps(30);
+    EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
+    releaseKey(w, eng::Key::Space);
+    w.step();
+    ASSERT_EQ(lvl.state().pause, 0);
+    const std::int64_t resumedAt = w.stepCount();
+    EXPECT_EQ(stepsToSpawn(w) - unpaused, resumedAt - pausedAt);
+}
+
+TEST(PauseInLevel, PlayerRunnerAnchorAndViewStandStillUntilTheResume) {
+    fx::Level lvl = runLevel();
+    eng::World& w = lvl.start([](game::GameState& s) { s.ya = 1; });
+    lvl.steps(20);
+    ASSERT_TRUE(w.exists<game::P_BALL_NORMAL>());
+    const eng::InstanceId player = w.find<game::P_BALL_NORMAL>()->id();
+    const double playerX = w.find<game::P_BALL_NORMAL>()->x;
+    const double viewX = w.view().x;
+    releaseKey(w, eng::Key::Back);
+    for (bool frozen : {w.exists<game::P_BALL_NORMAL>(), w.exists<game::object294>(),
+                        w.exists<game::O_VIEW_1>(), w.exists<game::CONTROL_ROOM>()})
+        EXPECT_FALSE(frozen);
+    lvl.steps(40);
+    EXPECT_EQ(w.view().x, viewX);
+    EXPECT_EQ(w.getEvenInactive(player)->x, playerX);
+    EXPECT_TRUE(w.exists<game::O_PAUSE>());
+    releaseKey(w, eng::Key::Space);
+    w.step();
+    // Active again from the resume step's timers, and running on at its speed.
+    ASSERT_EQ(w.get(player), w.find<game::P_BALL_NORMAL>());
+    EXPECT_EQ(w.find<game::P_BALL_NORMAL>()->x, playerX + 10);
+}
+
+TEST(PauseInLevel, TheRunnersCullingNeverFreezesThePauseButton) {
+    struct Case {
+        double zoom, angle, spin;
+    };
+    for (const Case c : {Case{3, 0, 0}, Case{3, 0, 1}, Case{3, 200, 0}, Case{4, 0, -1}}) {
+        SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " angle " << c.angle << " spin " << c.spin);
+        fx::Level lvl = runLevel();
+        eng::World& w = lvl.start([](game::GameState& s) { s.ya = 1; });
+        w.step();
+        lvl.state().zoom = c.zoom;
+        lvl.state().angle = c.angle;
+        lvl.state().rotacion = c.spin;
+        for (int i = 0; i < 400; ++i) {
+            w.step();
+            ASSERT_TRUE(w.exists<game::O_PAUSE>()) << "frozen at step " << i;
+        }
+        w.queueInput({eng::InputEventKind::PointerDown, 0, 995, 29});
+        w.step();
+        EXPECT_EQ(lvl.state().pause, 1);
+    }
+}
+
+}  // namespace
