@@ -129,6 +129,7 @@ int main(int argc, char** argv) {
     addEffects(reg);
     addBackdrops(reg);
     addTiles(reg);
+    addPieces(reg);
     const auto& defs = reg.all();
 
     // The biggest sheets first, so the threads finish together.

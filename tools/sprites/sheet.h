@@ -64,5 +64,6 @@ void addPause(Registry& r);
 void addEffects(Registry& r);
 void addBackdrops(Registry& r);
 void addTiles(Registry& r);
+void addPieces(Registry& r);
 
 }  // namespace art

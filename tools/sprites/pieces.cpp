@@ -1,0 +1,140 @@
+// Level pieces beyond blocks and spikes: portals, speed portals, teleports,
+// orbs, pads and the invisible triggers' editor marker.
+//
+// Portals are three grid cells tall with their origin at the top-left, like
+// the other pieces; orbs have theirs at the centre because they throb in
+// scale about it.
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "sheet.h"
+#include "style.h"
+
+namespace art {
+
+namespace {
+
+using namespace style;
+
+// A tall ring of light with a small sign at its top.
+void portal(Registry& r, const std::string& name, Rgba col, std::function<ShapeP(float, float)> sign) {
+    r.add({name, 1, 64, 192, 0, 0, MaskBox{12, 6, 52, 186}, [=](Canvas& c, int) {
+               ShapeP ring = outline(ellipse(32, 96, 20, 84), 8);
+               c.fill(ellipse(32, 96, 18, 82), withAlpha(col, 0.18f));
+               c.glow(ring, 10, withAlpha(col, 0.55f));
+               c.fill(ring, Paint::linear({0, 12}, mix(col, kWhite, 0.5f), {0, 180}, col));
+               c.fill(outline(ellipse(32, 96, 12, 70), 2), withAlpha(col, 0.5f));
+               if (sign) {
+                   ShapeP s = sign(32, 96);
+                   c.fill(offset(s, 2.5f), kNight);
+                   c.fill(s, kWhite);
+               }
+           }});
+}
+
+ShapeP noSign(float, float) { return nullptr; }
+
+void speedPortal(Registry& r, const std::string& name, int arrows, Rgba col) {
+    r.add({name, 1, 64, 128, 0, 0, MaskBox{8, 8, 56, 120}, [=](Canvas& c, int) {
+               ShapeP body = roundRect(32, 64, 24, 56, 10);
+               c.glow(body, 8, withAlpha(col, 0.45f));
+               c.fill(body, withAlpha(mix(kNight, col, 0.25f), 0.85f));
+               c.fill(outline(body, 4), col);
+               const float gap = std::min(13.f, 90.f / arrows);
+               for (int i = 0; i < arrows; ++i) {
+                   float y = 64 + (i - (arrows - 1) / 2.f) * gap, h = std::min(6.f, gap * 0.4f);
+                   c.fill(outline(polygon({{22, y - h}, {42, y}, {22, y + h}}), 2.5f), kWhite);
+               }
+           }});
+}
+
+void orb(Registry& r, const std::string& name, Rgba col, float arrow) {
+    r.add({name, 1, 64, 64, 32, 32, MaskBox{6, 6, 58, 58}, [=](Canvas& c, int) {
+               c.glow(circle(32, 32, 22), 10, withAlpha(col, 0.55f));
+               c.fill(outline(circle(32, 32, 24), 4), mix(col, kWhite, 0.3f));
+               c.fill(circle(32, 32, 15), Paint::radial({28, 27}, 16, mix(col, kWhite, 0.6f), col));
+               if (arrow >= 0) c.fill(arrowGlyph(32, 32, 18, arrow), kNight);
+           }});
+}
+
+void pad(Registry& r, const std::string& name, Rgba col, bool flipped) {
+    r.add({name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
+               float y = flipped ? 6.f : 58.f, dir = flipped ? 1.f : -1.f;
+               ShapeP dome = intersect(ellipse(32, y + 6 * -dir, 28, 14), flipped ? rect(0, 0, 64, 12) : rect(0, 52, 64, 64));
+               c.glow(dome, 10, withAlpha(col, 0.6f));
+               c.fill(dome, Paint::linear({0, y - 8 * dir}, mix(col, kWhite, 0.5f), {0, y + 6 * dir}, col));
+               for (int i = 0; i < 3; ++i)
+                   c.fill(capsule({20 + i * 12.f, y + dir * 12}, {20 + i * 12.f, y + dir * 26}, 1.5f), withAlpha(col, 0.5f - 0.12f * i));
+           }});
+}
+
+// What the invisible triggers show, should a room make them visible.
+void paintMarker(Canvas& c, int) {
+    ShapeP d = roundRect(32, 32, 16, 16, 3, 45);
+    c.fill(d, withAlpha(kWhite, 0.25f));
+    c.fill(outline(d, 2), withAlpha(kWhite, 0.6f));
+}
+
+}  // namespace
+
+void addPieces(Registry& r) {
+    auto glyph = [](auto f) { return std::function<ShapeP(float, float)>(f); };
+    auto iconSign = [](float x, float y) { return subtract(roundRect(x, y, 9, 9, 2), roundRect(x, y, 4, 4, 1)); };
+    portal(r, "S_PORTAL_CUBO", kLime, glyph(iconSign));
+    portal(r, "S_PORTAL_NAVE", kMagenta, glyph([](float x, float y) { return polygon({{x - 10, y + 6}, {x + 11, y}, {x - 10, y - 6}, {x - 5, y}}); }));
+    portal(r, "S_PORTAL_UFO", kOrange, glyph([](float x, float y) { return unite(ellipse(x, y + 2, 11, 5), circle(x, y - 3, 5)); }));
+    portal(r, "S_PORTAL_BOLA", kRed, glyph([](float x, float y) { return circle(x, y, 9); }));
+    portal(r, "S_PORTAL_WAVE", kCyan, glyph([](float x, float y) { return polygon({{x - 9, y - 8}, {x + 10, y}, {x - 9, y + 8}}); }));
+    portal(r, "S_PORTAL_ROBOT", kYellow, glyph([](float x, float y) { return unite(rect(x - 8, y - 9, x + 8, y + 3), unite(rect(x - 8, y + 5, x - 4, y + 10), rect(x + 4, y + 5, x + 8, y + 10))); }));
+    portal(r, "S_PORTAL_SPIDER", kViolet, glyph([](float x, float y) { return unite(circle(x, y, 6), unite(roundRect(x, y, 12, 2, 1, 35), roundRect(x, y, 12, 2, 1, -35))); }));
+    portal(r, "S_PORTAL_SWING", kBlue, glyph([](float x, float y) { return unite(circle(x, y, 6), roundRect(x, y, 11, 2.5f, 1, 90)); }));
+    portal(r, "S_PORTAL_VOIDER", hex(0xB0B0FF), glyph([](float x, float y) { return outline(regular(x, y, 9, 6), 3); }));
+    portal(r, "S_PORTAL_BEAT", kMagenta, glyph([](float x, float y) { return star(x, y, 10, 4, 4); }));
+    portal(r, "S_PORTAL_REI", kCyan, glyph([](float x, float y) { return star(x, y, 10, 4, 6); }));
+    portal(r, "S_PORTAL_METEOR", kOrange, glyph([](float x, float y) { return unite(circle(x + 3, y + 3, 6), polygon({{x - 10, y - 10}, {x + 2, y - 2}, {x - 2, y + 2}})); }));
+    portal(r, "S_PORTAL_ESTRELLA", kYellow, glyph([](float x, float y) { return star(x, y, 10, 4, 5); }));
+    portal(r, "S_PORTAL_DRAGON", kRed, glyph([](float x, float y) { return polygon({{x - 10, y + 8}, {x, y - 10}, {x + 10, y + 8}, {x, y + 2}}); }));
+    portal(r, "S_PORTAL_GRAVEDAD_NORMAL", kCyan, glyph([](float x, float y) { return arrowGlyph(x, y, 20, -90); }));
+    portal(r, "S_PORTAL_GRAVEDAD_INVERSA", kYellow, glyph([](float x, float y) { return arrowGlyph(x, y, 20, 90); }));
+    portal(r, "S_PORTAL_TAMANO_NORMAL", kLime, glyph([](float x, float y) { return roundRect(x, y, 7, 7, 1.5f); }));
+    portal(r, "S_PORTAL_TAMANO_MINI", kMagenta, glyph([](float x, float y) { return roundRect(x, y, 4, 4, 1); }));
+    portal(r, "S_PORTAL_TAMANO_GRANDE", kOrange, glyph([](float x, float y) { return roundRect(x, y, 10, 10, 2); }));
+    portal(r, "S_PORTAL_IZQUIERDA", kOrange, glyph([](float x, float y) { return arrowGlyph(x, y, 20, 180); }));
+    portal(r, "S_PORTAL_DERECHA", kBlue, glyph([](float x, float y) { return arrowGlyph(x, y, 20, 0); }));
+    portal(r, "S_PORTAL_ESPEJO", kViolet, glyph([](float x, float y) { return unite(polygon({{x - 2, y - 8}, {x - 2, y + 8}, {x - 11, y}}), polygon({{x + 2, y - 8}, {x + 2, y + 8}, {x + 11, y}})); }));
+    portal(r, "S_PORTAL_SIN_ESPEJO", kWhite, glyph([](float x, float y) { return unite(polygon({{x - 11, y - 8}, {x - 11, y + 8}, {x - 2, y}}), polygon({{x + 11, y - 8}, {x + 11, y + 8}, {x + 2, y}})); }));
+    portal(r, "S_TELEPORT_ENTRADA", kBlue, glyph([](float x, float y) { return outline(circle(x, y, 8), 3); }));
+    portal(r, "S_TELEPORT_SALIDA", kOrange, glyph([](float x, float y) { return circle(x, y, 8); }));
+
+    const Rgba speedCols[7] = {kOrange, kBlue, kLime, kMagenta, kRed, kYellow, kWhite};
+    for (int i = 1; i <= 7; ++i) speedPortal(r, "S_PORTAL_VELOCIDAD_" + std::to_string(i), i, speedCols[i - 1]);
+
+    orb(r, "S_ORBE_AMARILLO", hex(0xFFFF00), -1);
+    orb(r, "S_ORBE_ROSA", hex(0xFF00FF), -1);
+    orb(r, "S_ORBE_NARANJA", hex(0xFFA040), -1);
+    orb(r, "S_ORBE_CIAN", hex(0x00FFFF), -1);
+    orb(r, "S_ORBE_VERDE", hex(0x00FF00), -1);
+    orb(r, "S_ORBE_NEGRO", hex(0x505060), -1);
+    orb(r, "S_ORBE_VERDE_SALTO", hex(0x00C040), -90);
+    orb(r, "S_ORBE_VUELO_DIAGONAL", hex(0x00FF00), -45);
+    orb(r, "S_ORBE_VUELO_RECTO", hex(0xFF0000), 0);
+    orb(r, "S_ORBE_AMARILLO_IZQUIERDA", hex(0xFFFF00), 180);
+    orb(r, "S_ORBE_AMARILLO_DERECHA", hex(0xFFFF00), 0);
+    orb(r, "S_ORBE_ROSA_IZQUIERDA", hex(0xFF00FF), 180);
+    orb(r, "S_ORBE_ROSA_DERECHA", hex(0xFF00FF), 0);
+
+    pad(r, "S_TRAMPOLIN_ALTO", kYellow, false);
+    pad(r, "S_TRAMPOLIN_MEDIO", kMagenta, false);
+    pad(r, "S_TRAMPOLIN_BAJO", kCyan, false);
+    pad(r, "S_TRAMPOLIN_GRAVEDAD", kBlue, false);
+    pad(r, "S_TRAMPOLIN_GRAVEDAD_FUERTE", kViolet, false);
+    pad(r, "S_TRAMPOLIN_ARRIBA", kLime, false);
+    pad(r, "S_TRAMPOLIN_ABAJO", kLime, true);
+    pad(r, "S_TRAMPOLIN_IZQUIERDA", kOrange, false);
+    pad(r, "S_TRAMPOLIN_DERECHA", kOrange, false);
+
+    r.add({"S_DISPARADOR", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintMarker});
+}
+
+}  // namespace art
