@@ -112,7 +112,8 @@ std::string parseLine(std::string_view line, ScriptEvent& ev) {
     std::vector<bool> quoted;
     if (!splitWords(line, words, quoted)) return "unclosed quote";
     if (words.size() < 2) return "expected STEP EVENT ARGS";
-    if (!parseInt(words[0], ev.step) || ev.step < 0) return "not a step number: " + words[0];
+    if (!parseInt(words[0], ev.step)) return "not a step number: " + words[0];
+    if (ev.step < 1) return "steps start at 1: " + words[0];
     auto it = syntaxTable().find(words[1]);
     if (it == syntaxTable().end()) return "unknown event: " + words[1];
     const EventSyntax syn = it->second;

@@ -45,10 +45,10 @@ Options:
   --dev                  turn on the developer keys
   --help                 show this text and exit
 
-Steps are numbered from 0: --steps 600 runs steps 0 to 599.
+Steps are numbered from 1, as in the report: --steps 600 runs steps 1 to 600.
 
 Input script: one event per line, "STEP EVENT ARGS"; "#" starts a comment.
-Events at STEP are delivered before step STEP runs. Coordinates are screen
+Events of STEP (1 or more) count in step STEP; steps must not decrease. Coordinates are screen
 overlay units, X from 0 to 1024 and Y from 0 to 575, whatever the window size.
   press X Y              left mouse button down at (X, Y) (pointer 0)
   release X Y            left mouse button up at (X, Y)
@@ -63,7 +63,8 @@ overlay units, X from 0 to 1024 and Y from 0 to 575, whatever the window size.
   text "CHARACTERS"      typed characters, UTF-8; \" and \\ escape
   tap NAME               the mouse presses at the centre of the first active
                          instance of object type NAME as drawn on screen,
-                         and releases there in the next step
+                         (where it stands after the step before), and
+                         releases there in the next step
   quit                   end the run after this step
 A bad line, or a tap whose object type has no active instance at that step,
 stops with a message naming the line.
@@ -126,7 +127,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             auto colon = v.find(':');
             ScreenshotRequest s;
             if (colon == std::string::npos || !parseInteger(std::string_view(v).substr(0, colon), s.step) ||
-                s.step < 0)
+                s.step < 1)
                 return fail("--screenshot: expected STEP:FILE.png, got " + v);
             s.file = v.substr(colon + 1);
             if (s.file.size() <= 4 || !endsWith(s.file, ".png"))
@@ -138,7 +139,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     }
     if (o.steps) {
         for (const auto& s : o.screenshots)
-            if (s.step >= *o.steps)
+            if (s.step > *o.steps)
                 return fail("--screenshot at step " + std::to_string(s.step) +
                             " is never reached with --steps " + std::to_string(*o.steps));
     }

@@ -2,8 +2,8 @@
 #include "platform/screen_mapping.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
+
+#include "engine/view_mapping.h"
 
 namespace platform {
 
@@ -41,15 +41,15 @@ Point Letterbox::overlayToWindow(Point p, double ow, double oh) const {
 }
 
 Affine roomToPicture(const eng::ViewRect& view, double foldScale) {
-    const double w = view.w != 0 ? view.w : 1;
-    const double h = view.h != 0 ? view.h : 1;
-    const double rad = view.angle * std::numbers::pi / 180;
-    const double cs = std::cos(rad), sn = std::sin(rad);
-    // Offsets from the view's centre, turned counter-clockwise on a y-down screen.
-    const Affine centre{1, 0, 0, 1, -(view.x + w / 2), -(view.y + h / 2)};
-    const Affine turn{cs, -sn, sn, cs, 0, 0};
-    const Affine stretch{kPictureW / w * foldScale, 0, 0, kPictureH / h, kPictureW / 2, kPictureH / 2};
-    return stretch.after(turn.after(centre));
+    // The engine's map is the one truth (pointers and taps use it); it is
+    // affine, so three points give it exactly.
+    auto at = [&](double rx, double ry) {
+        Point p;
+        eng::roomToOverlay(view, foldScale, kPictureW, kPictureH, rx, ry, p.x, p.y);
+        return p;
+    };
+    const Point o = at(0, 0), ex = at(1, 0), ey = at(0, 1);
+    return Affine{ex.x - o.x, ex.y - o.y, ey.x - o.x, ey.y - o.y, o.x, o.y};
 }
 
 Affine pictureToOverlay(double overlayW, double overlayH) {

@@ -37,8 +37,9 @@ struct Letterbox {
 };
 
 // Room coordinates to picture units (0..1024 by 0..575): view 0 turned by its
-// angle (the picture turns counter-clockwise) about its centre, stretched to
-// the picture, then the fold squeezes x about the picture's centre.
+// angle counter-clockwise about its centre (so the room shows turned
+// clockwise), stretched to the picture, then the fold squeezes x about the
+// picture's centre: the engine's eng::roomToOverlay, as an affine map.
 Affine roomToPicture(const eng::ViewRect& view, double foldScale);
 
 // Picture units to overlay units.

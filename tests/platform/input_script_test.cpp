@@ -13,8 +13,8 @@ TEST(InputScript, ParsesEveryEventForm) {
     const auto r = parseInputScript(
         "# a comment line\n"
         "\n"
-        "0 press 10 20\n"
-        "0 release 10.5 20.25   # trailing comment\n"
+        "1 press 10 20\n"
+        "1 release 10.5 20.25   # trailing comment\n"
         "1 move 1024 575\n"
         "2 rpress 0 0\n"
         "2 rrelease 3 4\n"
@@ -70,21 +70,22 @@ TEST(InputScript, BadLinesNameTheirLine) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"0 press 1 2\nx press 1 2\n", "line 2: not a step number: x"},
-        {"-1 quit\n", "line 1: not a step number: -1"},
-        {"0 jump\n", "line 1: unknown event: jump"},
+        {"1 press 1 2\nx press 1 2\n", "line 2: not a step number: x"},
+        {"0 quit\n", "line 1: steps start at 1: 0"},
+        {"-1 quit\n", "line 1: steps start at 1: -1"},
+        {"1 jump\n", "line 1: unknown event: jump"},
         {"0\n", "line 1: expected STEP EVENT ARGS"},
-        {"0 press 1\n", "line 1: press takes 2 arguments, got 1"},
-        {"0 quit now\n", "line 1: quit takes 0 arguments, got 1"},
-        {"0 press a b\n", "line 1: not a coordinate pair: a b"},
-        {"0 press 1025 0\n", "line 1: position off the screen (0-1024 by 0-575): 1025 0"},
-        {"0 move 0 -1\n", "line 1: position off the screen (0-1024 by 0-575): 0 -1"},
-        {"# c\n0 touch-down 10 1 1\n", "line 2: touch id must be 0 to 9: 10"},
-        {"0 touch-up one\n", "line 1: touch id must be 0 to 9: one"},
-        {"0 key-down f1\n", "line 1: unknown key: f1"},
-        {"0 text hello\n", "line 1: text must be in double quotes"},
-        {"0 text \"open\n", "line 1: unclosed quote"},
-        {"0 tap \"B_PLAY\"\n", "line 1: tap takes an object type name, not a quoted text"},
+        {"1 press 1\n", "line 1: press takes 2 arguments, got 1"},
+        {"1 quit now\n", "line 1: quit takes 0 arguments, got 1"},
+        {"1 press a b\n", "line 1: not a coordinate pair: a b"},
+        {"1 press 1025 0\n", "line 1: position off the screen (0-1024 by 0-575): 1025 0"},
+        {"1 move 0 -1\n", "line 1: position off the screen (0-1024 by 0-575): 0 -1"},
+        {"# c\n1 touch-down 10 1 1\n", "line 2: touch id must be 0 to 9: 10"},
+        {"1 touch-up one\n", "line 1: touch id must be 0 to 9: one"},
+        {"1 key-down f1\n", "line 1: unknown key: f1"},
+        {"1 text hello\n", "line 1: text must be in double quotes"},
+        {"1 text \"open\n", "line 1: unclosed quote"},
+        {"1 tap \"B_PLAY\"\n", "line 1: tap takes an object type name, not a quoted text"},
         {"5 quit\n\n3 quit\n", "line 3: step 3 comes after step 5; steps must not decrease"},
     };
     for (const auto& c : cases) {
@@ -95,7 +96,7 @@ TEST(InputScript, BadLinesNameTheirLine) {
 }
 
 TEST(InputScript, HashInsideQuotesIsText) {
-    const auto r = parseInputScript("0 text \"#ab\"  # the code\n");
+    const auto r = parseInputScript("1 text \"#ab\"  # the code\n");
     ASSERT_EQ(r.error, "");
     ASSERT_EQ(r.events.size(), 1u);
     EXPECT_EQ(r.events[0].text, "#ab");

@@ -12,8 +12,8 @@ using platform::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = parseCommandLine({"--headless", "--steps", "600", "--seed", "42", "--save-dir", "/tmp/s",
-                                     "--input", "in.txt", "--report", "r.json", "--screenshot", "0:a.png",
-                                     "--screenshot", "599:dir/b.png", "--room", "MENU_PRINCIPAL", "--mute",
+                                     "--input", "in.txt", "--report", "r.json", "--screenshot", "1:a.png",
+                                     "--screenshot", "600:dir/b.png", "--room", "MENU_PRINCIPAL", "--mute",
                                      "--fullscreen", "--dev"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
@@ -24,7 +24,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(o.inputFile, "in.txt");
     EXPECT_EQ(o.reportFile, "r.json");
     ASSERT_EQ(o.screenshots.size(), 2u);
-    EXPECT_EQ(o.screenshots[1].step, 599);
+    EXPECT_EQ(o.screenshots[1].step, 600);
     EXPECT_EQ(o.screenshots[1].file, "dir/b.png");
     EXPECT_EQ(o.room, "MENU_PRINCIPAL");
     EXPECT_TRUE(o.mute && o.fullscreen && o.dev);
@@ -52,7 +52,8 @@ TEST(CommandLine, RefusesBadCommandLines) {
         {{"--room"}, "--room needs a room name"},
         {{"--screenshot", "a.png"}, "--screenshot: expected STEP:FILE.png, got a.png"},
         {{"--screenshot", "3:a.jpg"}, "--screenshot: the file must end in .png: 3:a.jpg"},
-        {{"--screenshot", "10:a.png", "--steps", "10"}, "--screenshot at step 10 is never reached with --steps 10"},
+        {{"--screenshot", "0:a.png"}, "--screenshot: expected STEP:FILE.png, got 0:a.png"},
+        {{"--screenshot", "11:a.png", "--steps", "10"}, "--screenshot at step 11 is never reached with --steps 10"},
     };
     for (const auto& c : cases) EXPECT_EQ(parseCommandLine(c.args).error, c.error) << c.args[0];
 }

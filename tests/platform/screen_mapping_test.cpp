@@ -46,8 +46,8 @@ TEST(RoomToPicture, ViewPositionSizeAngleAndFold) {
         {90, -0.5, {356, 193.75}, {512, 287.5}},
         // A half-size view doubles distances.
         {0, 1, {100, 50}, {0, 0}},
-        // Turned 90 degrees counter-clockwise: right of the centre shows above it.
-        {90, 1, {356 + 10, 193.75}, {512, 287.5 - 20}},
+        // The view turned 90 degrees counter-clockwise: right of its centre shows below.
+        {90, 1, {356 + 10, 193.75}, {512, 287.5 + 20}},
         // The fold squeezes x about the centre; -1 mirrors.
         {0, -1, {100, 50}, {1024, 0}},
         {0, 0.5, {100, 50}, {256, 0}},

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds the game and every test with
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test with CTest,
+# then builds the benchmarks and runs each briefly.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+JOBS="${JOBS:-$(nproc)}"
+BENCH=OFF
+[ -f bench/CMakeLists.txt ] && BENCH=ON
+
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DKALVORIN_TESTS=ON -DKALVORIN_SANITIZE=ON -DKALVORIN_BENCH="$BENCH"
+cmake --build build-test -j "$JOBS"
+
+export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+(cd build-test && ctest --output-on-failure -j "$JOBS")
+
+if [ "$BENCH" = ON ]; then
+  # A short run: proves every benchmark builds and runs; timings here are
+  # sanitised and mean little.
+  find build-test/bench -type f -executable -not -path '*/CMakeFiles/*' | sort | while read -r b; do
+    echo "== $b"
+    "$b" --benchmark_min_time=0.01
+  done
+fi

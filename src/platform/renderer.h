@@ -1,0 +1,100 @@
+// Draws one frame's draw list with an SDL renderer: the accelerated one of a
+// window or the software one of a screenshot surface, through the same code,
+// so a screenshot shows exactly what the window shows.
+//
+// Every shape is drawn as textured triangles through one affine map per layer,
+// which gives rotation, signed (mirroring) scale, a view of any size and angle
+// and the fold in one place.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/draw_list.h"
+#include "engine/game.h"
+#include "platform/screen_mapping.h"
+
+namespace platform {
+
+// What the renderer draws with: the picture and font files behind the
+// engine's sprite and font ids.
+struct RenderAssets {
+    struct Sprite {
+        std::string file;  // full path of the PNG strip
+        int frames = 1;
+        double width = 0, height = 0, xorigin = 0, yorigin = 0;
+    };
+    struct Font {
+        std::string file;
+        int size = 12;
+    };
+    std::map<eng::SpriteId, Sprite> sprites;
+    std::map<eng::FontId, Font> fonts;
+
+    static RenderAssets fromDefinition(const eng::GameDefinition& def);
+};
+
+class Renderer {
+public:
+    // Does not own sdl. smooth: filter scaled pictures (the window), or take
+    // nearest pixels (screenshots, exactly repeatable).
+    Renderer(SDL_Renderer* sdl, RenderAssets assets, bool smooth);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Draws the whole frame over an output of outW by outH pixels: black bars,
+    // the room through view 0 and the fold, then the overlay.
+    void render(const eng::DrawList& frame, int outW, int outH);
+
+private:
+    // A strip too wide for one texture is cut into parts of whole frames.
+    struct Strip {
+        std::vector<SDL_Texture*> parts;
+        int framesPerPart = 1;
+    };
+    struct Text {
+        SDL_Texture* texture = nullptr;
+        int w = 0, h = 0;
+    };
+
+    const Strip* strip(eng::SpriteId id);
+    // The texture and u range of one frame; false when it cannot be drawn.
+    bool frameTexture(eng::SpriteId id, int frame, SDL_Texture*& tex, float& u0, float& u1);
+    TTF_Font* font(eng::FontId id);
+    const Text* text(eng::FontId f, const std::string& s);
+
+    void drawLayer(const std::vector<eng::DrawCmd>& cmds, const Affine& toPixels, const SDL_Rect& clip);
+    void drawCommand(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip);
+    void drawSprite(const eng::DrawCmd& cmd, const Affine& toPixels);
+    void drawTiled(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip);
+    void drawLine(const eng::DrawCmd& cmd, const Affine& toPixels, double x1, double y1, double x2,
+                  double y2, double width);
+    void drawRect(const eng::DrawCmd& cmd, const Affine& toPixels);
+    void drawText(const eng::DrawCmd& cmd, const Affine& toPixels);
+
+    // Queues a quad (corners in layer units, clockwise from top-left) with
+    // texture coordinates u0..u1, v0..v1; flushes when the texture changes.
+    void quad(SDL_Texture* tex, const Affine& toPixels, const Point corners[4], SDL_Color colour,
+              float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+    void flush();
+
+    SDL_Renderer* sdl_;
+    RenderAssets assets_;
+    bool smooth_;
+    std::map<eng::SpriteId, Strip> strips_;  // no parts: failed to load, not retried
+    std::map<eng::FontId, TTF_Font*> fonts_;
+    std::map<std::pair<eng::FontId, std::string>, Text> texts_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+};
+
+}  // namespace platform

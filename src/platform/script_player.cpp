@@ -1,0 +1,100 @@
+// The script player.
+#include "platform/script_player.h"
+
+namespace platform {
+
+namespace {
+
+eng::InputEvent pointerEvent(eng::InputEventKind kind, int pointer, double x, double y) {
+    eng::InputEvent e;
+    e.kind = kind;
+    e.pointer = pointer;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+
+}  // namespace
+
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
+
+std::string ScriptPlayer::check() const {
+    for (const auto& ev : events_)
+        if (ev.kind == ScriptEventKind::Tap && eng::TypeRegistry::global().byName(ev.text) == eng::kNoType)
+            return "line " + std::to_string(ev.line) + ": no object type named " + ev.text;
+    return {};
+}
+
+std::string ScriptPlayer::deliver(eng::World& world) {
+    // Steps count from 1, as the world's log does.
+    const std::int64_t step = world.stepCount() + 1;
+    if (releasePending_) {
+        world.queueInput(pointerEvent(eng::InputEventKind::PointerUp, 0, releaseX_, releaseY_));
+        releasePending_ = false;
+    }
+    using K = eng::InputEventKind;
+    for (; next_ < events_.size() && events_[next_].step <= step; ++next_) {
+        const ScriptEvent& ev = events_[next_];
+        auto pointer = [&](K kind, int id, double x, double y) {
+            lastX_[static_cast<std::size_t>(id)] = x;
+            lastY_[static_cast<std::size_t>(id)] = y;
+            world.queueInput(pointerEvent(kind, id, x, y));
+        };
+        switch (ev.kind) {
+            case ScriptEventKind::Press: pointer(K::PointerDown, 0, ev.x, ev.y); break;
+            case ScriptEventKind::Release: pointer(K::PointerUp, 0, ev.x, ev.y); break;
+            case ScriptEventKind::Move: pointer(K::PointerMove, 0, ev.x, ev.y); break;
+            case ScriptEventKind::RightPress: pointer(K::RightDown, 0, ev.x, ev.y); break;
+            case ScriptEventKind::RightRelease: pointer(K::RightUp, 0, ev.x, ev.y); break;
+            case ScriptEventKind::TouchDown: pointer(K::PointerDown, ev.pointer, ev.x, ev.y); break;
+            case ScriptEventKind::TouchMove: pointer(K::PointerMove, ev.pointer, ev.x, ev.y); break;
+            case ScriptEventKind::TouchUp: {
+                const auto id = static_cast<std::size_t>(ev.pointer);
+                pointer(K::PointerUp, ev.pointer, lastX_[id], lastY_[id]);
+                break;
+            }
+            case ScriptEventKind::KeyDown:
+            case ScriptEventKind::KeyUp: {
+                eng::InputEvent e;
+                e.kind = ev.kind == ScriptEventKind::KeyDown ? K::KeyDown : K::KeyUp;
+                e.key = ev.key;
+                world.queueInput(e);
+                break;
+            }
+            case ScriptEventKind::Text: {
+                eng::InputEvent e;
+                e.kind = K::Text;
+                e.text = ev.text;
+                world.queueInput(e);
+                break;
+            }
+            case ScriptEventKind::Tap: {
+                const eng::TypeId type = eng::TypeRegistry::global().byName(ev.text);
+                const eng::Instance* target = type == eng::kNoType ? nullptr : world.find(type, 0);
+                if (!target)
+                    return "line " + std::to_string(ev.line) + ": no active instance of " + ev.text + " at step " +
+                           std::to_string(step);
+                // Where the player sees it: its box's centre through view 0 and the fold.
+                const eng::Instance::Box b = target->bbox();
+                double ox = 0, oy = 0;
+                world.roomToOverlay((b.left + b.right) / 2, (b.top + b.bottom) / 2, ox, oy);
+                pointer(K::PointerMove, 0, ox, oy);
+                pointer(K::PointerDown, 0, ox, oy);
+                releasePending_ = true;
+                releaseX_ = ox;
+                releaseY_ = oy;
+                break;
+            }
+            case ScriptEventKind::Quit: {
+                eng::InputEvent e;
+                e.kind = K::Quit;
+                world.queueInput(e);
+                quit_ = true;
+                break;
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace platform

@@ -1,0 +1,123 @@
+// The game in a window: device input in, the picture and sound out, and the
+// world stepped at exactly 60 steps a second by a fixed-step accumulator,
+// whatever the display's refresh rate.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/renderer.h"
+#include "platform/run_session.h"
+#include "platform/sdl_backend.h"
+#include "platform/window_input.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kStepsPerSecond = 60;
+// After a stall (a dragged window, a debugger) the game does not race to catch
+// up: it runs at most this many steps in one frame and drops the rest.
+constexpr int kMaxStepsPerFrame = 5;
+constexpr int kDefaultW = 1024, kDefaultH = 575;
+
+struct SdlVideo {
+    bool ok = false;
+    SdlVideo() { ok = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+    ~SdlVideo() {
+        if (ok) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    }
+};
+
+}  // namespace
+
+Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition> def) {
+    RunSession session(options, def);
+    if (!session.error().empty()) {
+        std::fprintf(stderr, "kalvorin: %s\n", session.error().c_str());
+        return Exit::BadSetup;
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");  // fingers come as fingers only
+    SdlVideo video;
+    if (!video.ok) {
+        std::fprintf(stderr, "kalvorin: cannot open a display: %s (try --headless)\n", SDL_GetError());
+        return Exit::BadSetup;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow("Kalvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultW,
+                                          kDefaultH, flags);
+    if (!window) {
+        std::fprintf(stderr, "kalvorin: cannot open a window: %s\n", SDL_GetError());
+        return Exit::BadSetup;
+    }
+    SDL_Renderer* sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdl) sdl = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdl) {
+        std::fprintf(stderr, "kalvorin: cannot draw in the window: %s\n", SDL_GetError());
+        SDL_DestroyWindow(window);
+        return Exit::BadSetup;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+
+    Exit status = Exit::Ok;
+    {
+        SdlBackend backend(window, def, options.mute);
+        Renderer renderer(sdl, RenderAssets::fromDefinition(*def), true);
+        WindowInput input;
+        eng::World& world = session.world();
+        world.attachBackend(&backend);
+        world.start(options.room);
+        SDL_StartTextInput();
+
+        const Uint64 freq = SDL_GetPerformanceFrequency();
+        Uint64 last = SDL_GetPerformanceCounter();
+        // Elapsed time in ticks times the step rate, so a step is exactly freq
+        // units and no rounding drifts.
+        Uint64 owed = freq;  // the first step runs at once
+        bool running = true, closed = false;
+        while (running) {
+            int ww = kDefaultW, wh = kDefaultH;
+            SDL_GetWindowSize(window, &ww, &wh);
+            const eng::DrawList& shown = world.drawList();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                if (e.type == SDL_QUIT) closed = true;
+                if (auto ev = input.translate(e, ww, wh, shown.overlayW, shown.overlayH)) world.queueInput(*ev);
+            }
+            const Uint64 now = SDL_GetPerformanceCounter();
+            owed = std::min<Uint64>(owed + (now - last) * kStepsPerSecond, freq * kMaxStepsPerFrame);
+            last = now;
+            // Input polled above goes to the first of these steps only.
+            while (running && owed >= freq) {
+                owed -= freq;
+                if (!session.wantsStep() || !session.step()) {
+                    running = false;
+                    break;
+                }
+                // Quit ends the loop after the step that asked for it.
+                if (session.quitting() || closed) running = false;
+            }
+            int ow = ww, oh = wh;
+            SDL_GetRendererOutputSize(sdl, &ow, &oh);
+            renderer.render(world.drawList(), ow, oh);
+            SDL_RenderPresent(sdl);
+            if (!vsync && owed < freq) {
+                // No vsync to pace the loop: sleep until the next step is due.
+                const Uint64 ms = (freq - owed) * 1000 / (freq * kStepsPerSecond);
+                SDL_Delay(static_cast<Uint32>(std::max<Uint64>(ms, 1)));
+            }
+        }
+        SDL_StopTextInput();
+        status = session.finish();
+        world.attachBackend(nullptr);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyWindow(window);
+    return status;
+}
+
+}  // namespace platform

@@ -1,0 +1,157 @@
+// Screenshots drawn by the software renderer: the fixture picture against its
+// expected image, the places where the tint, the mirror, the sprite's turn
+// and the view's turn must put the arrow, and an overlay that stays put in
+// windows of other sizes.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "fixture_game.h"
+#include "platform/screen_mapping.h"
+#include "platform/screenshot.h"
+
+namespace {
+
+using platform::Point;
+using platform::SoftwareCanvas;
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb pixelAt(SDL_Surface* s, int x, int y) {
+    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    return {static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+}
+
+void expectColour(SDL_Surface* s, Point at, Rgb want, const char* what) {
+    const Rgb got = pixelAt(s, static_cast<int>(at.x), static_cast<int>(at.y));
+    EXPECT_NEAR(got.r, want.r, 12) << what << " at " << at.x << "," << at.y;
+    EXPECT_NEAR(got.g, want.g, 12) << what << " at " << at.x << "," << at.y;
+    EXPECT_NEAR(got.b, want.b, 12) << what << " at " << at.x << "," << at.y;
+}
+
+class Screenshot : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world = std::make_unique<eng::World>(fixture::definition(), 0);
+        world->start("FX_PICTURE");
+        world->step();
+    }
+    std::unique_ptr<SoftwareCanvas> canvas(int w, int h) {
+        auto c = std::make_unique<SoftwareCanvas>(w, h, platform::RenderAssets::fromDefinition(*fixture::definition()));
+        c->draw(world->drawList());
+        return c;
+    }
+    // Screen pixel (1024 by 575 window) of a point in the arrow's own frame,
+    // relative to its origin, through the arrow's scale and turn and the view.
+    Point arrowPixel(double lx, double ly) const {
+        const double a = fixture::kArrowAngle * std::numbers::pi / 180;
+        const double sx = lx * fixture::kArrowXScale, sy = ly * fixture::kArrowYScale;
+        const Point room{fixture::kArrowX + sx * std::cos(a) + sy * std::sin(a),
+                         fixture::kArrowY - sx * std::sin(a) + sy * std::cos(a)};
+        return platform::roomToOverlay(world->drawList(), room);
+    }
+    std::unique_ptr<eng::World> world;
+};
+
+TEST_F(Screenshot, TintMirrorAndTurnsPutTheArrowWhereExpected) {
+    auto c = canvas(1024, 575);
+    SDL_Surface* s = c->surface();
+    // Blend 0x30C0FF (engine colour) is R FF, G C0, B 30.
+    const Rgb tint{0xFF, 0xC0, 0x30};
+    const Rgb tintedGrey{0x80, 0x60, 0x18};
+    // Frame-left is the white half; the negative x scale shows it on the other side.
+    expectColour(s, arrowPixel(-8, 0), tint, "white half, tinted");
+    expectColour(s, arrowPixel(8, 0), tintedGrey, "grey half, tinted");
+    expectColour(s, arrowPixel(-14, -6), tint, "white corner");
+    // Just outside the arrow: the room's clear colour 0x402010 (R 10, G 20, B 40).
+    expectColour(s, arrowPixel(0, 12), Rgb{0x10, 0x20, 0x40}, "background");
+    // The renderer and the engine's input mapping agree on where a room point is.
+    double ox = 0, oy = 0;
+    world->roomToOverlay(fixture::kArrowX, fixture::kArrowY, ox, oy);
+    const Point mine = platform::roomToOverlay(world->drawList(), {fixture::kArrowX, fixture::kArrowY});
+    EXPECT_NEAR(ox, mine.x, 1e-6);
+    EXPECT_NEAR(oy, mine.y, 1e-6);
+}
+
+TEST_F(Screenshot, MatchesTheExpectedPicture) {
+    auto c = canvas(1024, 575);
+    const std::string expectedFile = std::string(KALVORIN_TEST_DIR) + "/platform/expected/fixture_picture.png";
+    if (std::getenv("KALVORIN_UPDATE_EXPECTED")) {
+        std::string e;
+        ASSERT_TRUE(c->savePng(expectedFile, e)) << e;
+    }
+    SDL_Surface* loaded = IMG_Load(expectedFile.c_str());
+    ASSERT_NE(loaded, nullptr) << expectedFile << ": " << IMG_GetError();
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    SDL_Surface* got = c->surface();
+    ASSERT_EQ(expected->w, got->w);
+    ASSERT_EQ(expected->h, got->h);
+    // Small differences at anti-aliased text edges are allowed; a moved, recoloured or missing shape is not.
+    long total = 0;
+    int far = 0;
+    for (int y = 0; y < got->h; ++y)
+        for (int x = 0; x < got->w; ++x) {
+            const Rgb a = pixelAt(got, x, y), b = pixelAt(expected, x, y);
+            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+            total += d;
+            if (d > 48) ++far;
+        }
+    SDL_FreeSurface(expected);
+    EXPECT_LT(static_cast<double>(total) / (got->w * got->h), 1.0);
+    EXPECT_LT(far, got->w * got->h / 500);
+}
+
+// The marker's extent in overlay units, found from its pixels.
+struct Extent {
+    double l, t, r, b;
+};
+Extent markerExtent(SDL_Surface* s) {
+    int l = s->w, t = s->h, r = -1, b = -1;
+    for (int y = 0; y < s->h; ++y)
+        for (int x = 0; x < s->w; ++x) {
+            const Rgb p = pixelAt(s, x, y);
+            if (p.g > 200 && p.r < 60 && p.b < 60) {
+                l = std::min(l, x), r = std::max(r, x + 1);
+                t = std::min(t, y), b = std::max(b, y + 1);
+            }
+        }
+    const platform::Letterbox box = platform::Letterbox::fit(s->w, s->h);
+    const Point tl = box.windowToOverlay({double(l), double(t)}, 1024, 575);
+    const Point br = box.windowToOverlay({double(r), double(b)}, 1024, 575);
+    return {tl.x, tl.y, br.x, br.y};
+}
+
+TEST_F(Screenshot, OverlayStaysPutWhenTheWindowIsResized) {
+    for (auto [w, h] : {std::pair{1024, 575}, std::pair{1600, 900}, std::pair{800, 600}}) {
+        auto c = canvas(w, h);
+        const Extent m = markerExtent(c->surface());
+        EXPECT_NEAR(m.l, fixture::kMarkL, 1.5) << w << "x" << h;
+        EXPECT_NEAR(m.t, fixture::kMarkT, 1.5) << w << "x" << h;
+        EXPECT_NEAR(m.r, fixture::kMarkR, 1.5) << w << "x" << h;
+        EXPECT_NEAR(m.b, fixture::kMarkB, 1.5) << w << "x" << h;
+        // The bars of a taller window stay black; the picture starts below them.
+        const platform::Letterbox box = platform::Letterbox::fit(w, h);
+        if (box.y >= 2) {
+            const Rgb bar = pixelAt(c->surface(), w / 2, 0);
+            EXPECT_EQ(bar.r + bar.g + bar.b, 0) << w << "x" << h;
+        }
+        // The text is drawn near the overlay's top-left corner.
+        const Point text = box.overlayToWindow({30, 32}, 1024, 575);
+        bool lit = false;
+        for (int dy = -8; dy <= 8 && !lit; ++dy)
+            for (int dx = -10; dx <= 40 && !lit; ++dx) {
+                const Rgb p = pixelAt(c->surface(), static_cast<int>(text.x) + dx, static_cast<int>(text.y) + dy);
+                lit = p.r > 200 && p.g > 200 && p.b > 200;
+            }
+        EXPECT_TRUE(lit) << "overlay text missing at " << w << "x" << h;
+    }
+}
+
+}  // namespace
