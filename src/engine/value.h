@@ -60,6 +60,10 @@ public:
 
     ValueArray() = default;
     ValueArray(Value v) : items_{std::move(v)} {}
+    // So a global can start as `ValueArray velocidad = 0;`.
+    ValueArray(double v) : items_{Value(v)} {}
+    ValueArray(int v) : items_{Value(v)} {}
+    ValueArray(const char* v) : items_{Value(v)} {}
 
     // Read access: past the end (or a negative index) reads unset.
     const Value& operator[](std::ptrdiff_t i) const;

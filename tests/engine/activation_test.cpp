@@ -1,0 +1,133 @@
+// Region activation against a table of boxes, frozen inactive instances, and
+// the level's cull (two deactivations then an activation) matching the same
+// three operations carried out one by one.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace eng;
+
+namespace {
+
+struct Piece : Object<Piece> {
+    static void describe(TypeBuilder<Piece>& b) { b.name("ActPiece").sprite("S_BLOCK"); }
+};
+struct Ticker : Object<Ticker> {
+    static void describe(TypeBuilder<Ticker>& b) { b.name("ActTicker").sprite("S_FIVE"); }
+    int steps = 0;
+    void onStep() override { ++steps; }
+};
+
+World makeWorld() {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R", {}, 100000, 2000));
+    World w(def, 1);
+    w.start();
+    return w;
+}
+
+// The region is (100, 100) to (300, 300); a 32 px block at each position.
+TEST(Activation, RegionsTakeBoxesWhollyOrPartlyInside) {
+    struct Case {
+        double x, y;
+        bool in;
+    };
+    const Case cases[] = {
+        {150, 150, true},    // wholly in
+        {80, 150, true},     // straddles the left edge
+        {290, 290, true},    // straddles the bottom-right corner
+        {68, 150, false},    // touches the left edge from outside
+        {300, 150, false},   // touches the right edge from outside
+        {150, 400, false},   // below
+        {-500, -500, false}, // far away
+    };
+    for (const Case& c : cases) {
+        World w = makeWorld();
+        Piece& p = w.create<Piece>(c.x, c.y);
+        w.deactivateRegion(100, 100, 200, 200, nullptr);
+        EXPECT_EQ(w.exists<Piece>(), !c.in) << c.x << "," << c.y;
+        w.activateAll();
+        EXPECT_TRUE(p.active());
+        w.deactivateType(typeOf<Piece>());
+        w.activateRegion(100, 100, 200, 200);
+        EXPECT_EQ(p.active(), c.in) << c.x << "," << c.y;
+    }
+}
+
+TEST(Activation, TheCallerIsSpared) {
+    World w = makeWorld();
+    Piece& a = w.create<Piece>(150, 150);
+    Piece& b = w.create<Piece>(160, 150);
+    w.deactivateRegion(100, 100, 200, 200, &a);
+    EXPECT_EQ(w.count<Piece>(), 1);
+    EXPECT_TRUE(a.active());
+    EXPECT_FALSE(b.active());
+}
+
+TEST(Activation, InactiveInstancesAreFrozenUnseenAndGoOnUnchanged) {
+    World w = makeWorld();
+    Ticker& t = w.create<Ticker>(50, 50);
+    t.setHspeed(3);
+    t.alarm[0] = 4;
+    w.step();
+    const double x = t.x, frame = t.frame;
+    w.deactivateType(typeOf<Ticker>());
+    for (int i = 0; i < 10; ++i) w.step();
+    EXPECT_EQ(t.steps, 1);
+    EXPECT_DOUBLE_EQ(t.x, x);
+    EXPECT_DOUBLE_EQ(t.frame, frame);
+    EXPECT_EQ(t.alarm[0], 3);
+    EXPECT_EQ(w.find<Ticker>(), nullptr);
+    EXPECT_EQ(w.get(t.id()), nullptr);
+    EXPECT_EQ(w.getEvenInactive(t.id()), &t);
+    EXPECT_TRUE(w.drawList().room.empty());
+    w.activateAll();
+    w.step();
+    EXPECT_EQ(t.steps, 2);
+    EXPECT_DOUBLE_EQ(t.x, x + 3);
+}
+
+// The level's cull with a view at (vx, 0) of 1024 by 575.
+void cull(World& w, const Instance* runner, double vx) {
+    const double vy = 0, vw = 1024, vh = 575;
+    w.deactivateRegion(0, 0, vx, w.roomHeight(), runner);
+    w.deactivateRegion(vx + vw, 0, w.roomWidth(), w.roomHeight(), runner);
+    w.activateRegion(vx, vy, vx + vw, vy + vh);
+}
+
+TEST(Activation, TheBatchedCullEqualsTheThreeOperationsOneByOne) {
+    // Pieces at many heights, some above and below the window, along a
+    // long level; one of them paused (inactive) beforehand inside the window.
+    World batched = makeWorld();
+    std::vector<InstanceId> ids;
+    for (int k = 0; k < 400; ++k) {
+        const double y = (k % 7) * 300.0 - 300;  // -300 .. 1500
+        ids.push_back(batched.create<Piece>(k * 211.0, y).id());
+    }
+    Instance& runner = batched.create<Piece>(3000, 200);
+    World oneByOne = batched;  // the same world, culled without batching
+    for (double vx : {0.0, 2500.0, 2600.0, 9000.0, 1200.0}) {
+        cull(batched, &runner, vx);
+        // Looking between the calls stops them being batched.
+        Instance* r2 = oneByOne.getEvenInactive(runner.id());
+        oneByOne.deactivateRegion(0, 0, vx, oneByOne.roomHeight(), r2);
+        (void)oneByOne.count<Piece>();
+        oneByOne.deactivateRegion(vx + 1024, 0, oneByOne.roomWidth(), oneByOne.roomHeight(), r2);
+        (void)oneByOne.count<Piece>();
+        oneByOne.activateRegion(vx, 0, vx + 1024, 575);
+        int differ = 0;
+        for (InstanceId id : ids)
+            if (batched.getEvenInactive(id)->active() != oneByOne.getEvenInactive(id)->active()) ++differ;
+        EXPECT_EQ(differ, 0) << "view at " << vx;
+        EXPECT_EQ(batched.count<Piece>(), oneByOne.count<Piece>()) << "view at " << vx;
+    }
+    // The window reaches past the view's right edge by the view's x: with the
+    // view at 2500 it spans x 2500 to 6024 and y 0 to 575.
+    cull(batched, &runner, 2500);
+    EXPECT_TRUE(batched.getEvenInactive(ids[15])->active());    // x 3165, y 0: right of the view, in the window
+    EXPECT_FALSE(batched.getEvenInactive(ids[20])->active());   // x 4220, y 1500: below it, in the right band
+    EXPECT_FALSE(batched.getEvenInactive(ids[30])->active());   // x 6330: past the window
+    EXPECT_TRUE(runner.active());
+}
+
+}  // namespace

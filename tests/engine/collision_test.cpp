@@ -1,0 +1,182 @@
+// Masks, the solid put-back, seamless floors, queries and contact moves.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace eng;
+
+namespace {
+
+struct Floor : Object<Floor> {
+    static void describe(TypeBuilder<Floor>& b) { b.name("ColFloor").sprite("S_BLOCK").solid(true); }
+};
+struct Spike : Object<Spike> {
+    static void describe(TypeBuilder<Spike>& b) { b.name("ColSpike").sprite("S_BLOCK"); }
+};
+struct BigSpike : Object<BigSpike, Spike> {
+    static void describe(TypeBuilder<BigSpike>& b) { b.name("ColBigSpike").sprite("S_BLOCK"); }
+};
+
+// Lands on floors (the put-back, then stops falling) and counts spikes,
+// children included.
+struct Cube : Object<Cube> {
+    static void describe(TypeBuilder<Cube>& b) {
+        b.name("ColCube").sprite("S_CUBE").collision(&Cube::onFloor).collision(&Cube::onSpike);
+    }
+    int floorHits = 0, spikeHits = 0;
+    double seenX = 0, seenY = 0;
+    bool stopInHandler = true;
+    void onFloor(Floor&) {
+        ++floorHits;
+        seenX = x;
+        seenY = y;
+        if (stopInHandler) setVspeed(0);
+    }
+    void onSpike(Spike&) { ++spikeHits; }
+};
+
+World makeWorld() {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R", {}, 100000, 2000));
+    World w(def, 1);
+    w.start();
+    return w;
+}
+
+TEST(Collision, SolidPutBackThenSecondMoveByTheSpeedTheHandlerLeft) {
+    World w = makeWorld();
+    w.create<Floor>(0, 100);
+    Cube& c = w.create<Cube>(16, 80);  // bottom at 95
+    c.setVspeed(10);
+    c.setHspeed(2);
+    w.step();
+    // Put back to before the motion for the handler ...
+    EXPECT_EQ(c.floorHits, 1);
+    EXPECT_DOUBLE_EQ(c.seenX, 16);
+    EXPECT_DOUBLE_EQ(c.seenY, 80);
+    // ... then moved once more by (2, 0), which is free.
+    EXPECT_DOUBLE_EQ(c.x, 18);
+    EXPECT_DOUBLE_EQ(c.y, 80);
+
+    // A handler that leaves the speed into the floor: the second move
+    // overlaps too, so it goes back again.
+    c.stopInHandler = false;
+    c.setVspeed(10);
+    w.step();
+    EXPECT_DOUBLE_EQ(c.x, 18);
+    EXPECT_DOUBLE_EQ(c.y, 80);
+}
+
+TEST(Collision, ACubeSlidingAlongAHundredAdjacentBlocksNeverMeetsOneFromTheSide) {
+    World w = makeWorld();
+    for (int k = 0; k < 100; ++k) w.create<Floor>(32.0 * k, 400);
+    Cube& c = w.create<Cube>(20, 385);  // resting exactly on the floor's top edge
+    c.setHspeed(7.3);
+    for (int s = 0; s < 500 && c.x < 3150; ++s) {
+        w.step();
+        EXPECT_EQ(c.floorHits, 0) << "at x " << c.x;
+        // The side test a player uses: a step ahead at the same height is free.
+        EXPECT_TRUE(w.placeFree(c, c.x + 7.3, c.y)) << "at x " << c.x;
+        EXPECT_FALSE(w.placeFree(c, c.x, c.y + 0.5));
+    }
+    EXPECT_GT(c.x, 3150);
+}
+
+TEST(Collision, EdgesTouchingAreNoOverlapInteriorsAre) {
+    World w = makeWorld();
+    Instance& a = w.create<Spike>(0, 0);
+    struct Case {
+        double x, y, xscale, yscale, angle;
+        bool overlap;
+    };
+    const Case cases[] = {
+        {32, 0, 1, 1, 0, false},       // shares the right edge
+        {31.99, 0, 1, 1, 0, true},
+        {0, 32, 1, 1, 0, false},       // shares the bottom edge
+        {64, 0, -1, 1, 0, false},      // mirrored: spans 32..64
+        {63, 0, -1, 1, 0, true},       // mirrored: spans 31..63
+        {40, 40, 1, 1, 180, true},     // turned half round: spans 8..40
+        {32, 32, 1, 1, 90, false},     // a quarter turn about its corner: 32..64 x 0..32
+        {10, 40, 1, 1, 45, true},      // a diamond whose edge cuts a's corner
+        {20, 50, 1, 1, 45, false},     // its bounding box meets a, the diamond does not
+        {50, 50, 0.5, 0.5, 0, false},
+    };
+    for (const Case& k : cases) {
+        Instance& b = w.create<Spike>(k.x, k.y);
+        b.xscale = k.xscale;
+        b.yscale = k.yscale;
+        b.angle = k.angle;
+        EXPECT_EQ(w.overlaps(a, b), k.overlap) << k.x << "," << k.y << " scale " << k.xscale << " angle " << k.angle;
+        w.destroy(b);
+    }
+}
+
+TEST(Collision, NonSolidCollisionsFireEveryStepAndMatchChildTypes) {
+    World w = makeWorld();
+    w.create<Spike>(0, 0);
+    w.create<BigSpike>(10, 0);
+    w.create<Floor>(500, 500);  // far away
+    Cube& c = w.create<Cube>(16, 16);
+    w.step();
+    w.step();
+    EXPECT_EQ(c.spikeHits, 4);
+    EXPECT_EQ(c.floorHits, 0);
+}
+
+TEST(Collision, AnInstanceWithoutAMaskCollidesWithNothing) {
+    World w = makeWorld();
+    Instance& ghost = *w.create(typeOf<Spike>(), 0, 0);
+    ghost.setSprite(w.sprite("S_NOMASK"));
+    w.create<Floor>(0, 0);
+    EXPECT_TRUE(w.placeFree(ghost, 0, 0));
+    const Instance::Box b = ghost.bbox();
+    EXPECT_EQ(b.left, b.right);
+    EXPECT_EQ(w.instanceAt(4, 4, typeOf<Spike>()), nullptr);
+}
+
+TEST(Collision, QueriesSeeOnlyActiveInstances) {
+    World w = makeWorld();
+    Floor& f = w.create<Floor>(100, 100);
+    Cube& c = w.create<Cube>(0, 0);
+    EXPECT_FALSE(w.placeFree(c, 110, 110));
+    EXPECT_EQ(w.placeMeeting<Floor>(c, 110, 110), &f);
+    EXPECT_EQ(w.instanceAt(100, 100, typeOf<Floor>()), &f);
+    EXPECT_EQ(w.instanceAt(132, 100, typeOf<Floor>()), nullptr);  // right edge is out
+    EXPECT_EQ(w.collisionRect(90, 90, 101, 101, typeOf<Floor>()), &f);
+    EXPECT_EQ(w.collisionRect(90, 90, 100, 100, typeOf<Floor>()), nullptr);
+    w.deactivateType(typeOf<Floor>());
+    EXPECT_TRUE(w.placeFree(c, 110, 110));
+    EXPECT_EQ(w.instanceAt(100, 100, typeOf<Floor>()), nullptr);
+}
+
+TEST(Collision, AMovedInstanceIsFoundWhereItNowIs) {
+    World w = makeWorld();
+    Floor& f = w.create<Floor>(100, 100);
+    Cube& c = w.create<Cube>(0, 0);
+    f.x = 5000;  // moved by game code, not by motion
+    EXPECT_TRUE(w.placeFree(c, 110, 110));
+    EXPECT_FALSE(w.placeFree(c, 5010, 110));
+}
+
+TEST(Collision, ContactMoves) {
+    struct Case {
+        double startY, direction, maxDistance, wantY;
+    };
+    // A floor top at y 400; the cube's bottom is y + 15.
+    const Case cases[] = {
+        {300, 270, 0, 385},        // down until touching (default 1000 px)
+        {300, 270, 50, 350},       // stopped by the distance
+        {380.5, 270, 0, 384.5},    // 1 px steps: stops short of the last fraction
+        {390, 270, 0, 390},        // starts stuck: no move at all
+        {300, 90, 20, 280},        // up, nothing in the way
+    };
+    for (const Case& k : cases) {
+        World w = makeWorld();
+        w.create<Floor>(0, 400);
+        Cube& c = w.create<Cube>(16, k.startY);
+        w.moveContactSolid(c, k.direction, k.maxDistance);
+        EXPECT_DOUBLE_EQ(c.y, k.wantY) << k.startY << " dir " << k.direction;
+    }
+}
+
+}  // namespace

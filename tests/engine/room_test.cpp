@@ -1,0 +1,176 @@
+// Room start order, restart, the room order's ends, unknown rooms, and room
+// files in Tiled's JSON format with their errors.
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace eng;
+using fixture::note;
+using fixture::trace;
+
+namespace {
+
+struct Starter : Object<Starter> {
+    static void describe(TypeBuilder<Starter>& b) { b.name("RoomStarter"); }
+    void onCreate() override { note("create " + std::to_string(static_cast<int>(x))); }
+    void onGameStart() override { note("game start"); }
+    void onRoomStart() override { note("room start"); }
+};
+
+std::shared_ptr<GameDefinition> threeRooms() {
+    auto def = fixture::makeDefinition();
+    def->addType<Starter>();
+    def->addRoom(fixture::room("A", {fixture::at("RoomStarter", 1, 0), fixture::at("RoomStarter", 2, 0)}));
+    def->addRoom(fixture::room("B", {fixture::at("RoomStarter", 3, 0)}));
+    def->addRoom(fixture::room("C"));
+    def->setCreationCode("A", [](World&) { note("creation code A"); });
+    def->setCreationCode("B", [](World&) { note("creation code B"); });
+    return def;
+}
+
+TEST(Room, StartOrderThenGameStartOnlyInTheFirstRoom) {
+    World w(threeRooms(), 1);
+    trace().clear();
+    w.start();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"create 1", "create 2", "game start", "game start",
+                                                 "creation code A", "room start", "room start"}));
+    trace().clear();
+    w.gotoNextRoom();
+    EXPECT_EQ(w.roomName(), "A");  // carried out at the end of the step
+    w.step();
+    EXPECT_EQ(w.roomName(), "B");
+    EXPECT_EQ(trace(), (std::vector<std::string>{"create 3", "creation code B", "room start"}));
+    trace().clear();
+    w.restartRoom();
+    w.step();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"create 3", "creation code B", "room start"}));
+    EXPECT_EQ(w.count<Starter>(), 1);
+}
+
+TEST(Room, TheOrderHasNothingBeyondItsEndsAndUnknownRoomsGoNowhere) {
+    World w(threeRooms(), 1);
+    w.start();
+    w.gotoPreviousRoom();
+    w.step();
+    EXPECT_EQ(w.roomName(), "A");
+    w.gotoRoom("C");
+    w.step();
+    w.gotoNextRoom();
+    w.step();
+    EXPECT_EQ(w.roomName(), "C");
+    w.gotoRoom("");
+    w.gotoRoom("NOWHERE");
+    w.step();
+    EXPECT_EQ(w.roomName(), "C");
+    w.gotoPreviousRoom();
+    w.step();
+    EXPECT_EQ(w.roomName(), "B");
+}
+
+TEST(Room, IdsOfARoomsInstancesGoStaleWhenItEnds) {
+    World w(threeRooms(), 1);
+    w.start();
+    const InstanceId id = w.find<Starter>()->id();
+    w.restartRoom();
+    w.step();
+    EXPECT_EQ(w.getEvenInactive(id), nullptr);
+    EXPECT_NE(w.find<Starter>(), nullptr);
+}
+
+std::string writeFile(const std::string& name, const std::string& text) {
+    const std::string path = std::string(KALVORIN_BIN_DIR) + "/engine_test_" + name;
+    std::ofstream(path) << text;
+    return path;
+}
+
+TEST(Room, ATiledMapBecomesARoom) {
+    const std::string path = writeFile("LVL_T.json", R"({
+      "type": "map", "width": 100, "height": 20, "tilewidth": 32, "tileheight": 32,
+      "backgroundcolor": "#102030",
+      "properties": [{"name": "view_follow", "type": "string", "value": "RoomStarter"},
+                     {"name": "view_hborder", "type": "float", "value": 300}],
+      "tilesets": [{"firstgid": 1, "name": "S_FIVE"}],
+      "layers": [
+        {"type": "tilelayer", "name": "back", "width": 3, "height": 1, "data": [0, 3, 2147483650],
+         "properties": [{"name": "depth", "type": "int", "value": 2000}, {"name": "blend", "type": "color", "value": "#ff00ff00"}]},
+        {"type": "objectgroup", "name": "pieces", "objects": [
+          {"id": 1, "type": "RoomStarter", "x": 64, "y": 96, "rotation": 90,
+           "properties": [{"name": "xscale", "type": "float", "value": -1}]},
+          {"id": 2, "class": "RoomStarter", "x": 10, "y": 20},
+          {"id": 3, "name": "RoomStarter", "x": 30, "y": 40}]}]
+    })");
+    auto def = fixture::makeDefinition();
+    def->addType<Starter>();
+    ASSERT_TRUE(def->loadRoomFile(path)) << (def->errors().empty() ? "" : def->errors().front());
+    const RoomData* r = def->room("engine_test_LVL_T");
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->width, 3200);
+    EXPECT_EQ(r->height, 640);
+    EXPECT_EQ(r->background, 0x302010u);  // engine colours are B*65536 + G*256 + R
+    ASSERT_EQ(r->instances.size(), 3u);
+    EXPECT_EQ(r->instances[0].angle, -90);  // Tiled turns clockwise
+    EXPECT_EQ(r->instances[0].xscale, -1);
+    ASSERT_EQ(r->tileLayers.size(), 1u);
+    const TileLayer& l = r->tileLayers[0];
+    EXPECT_EQ(l.depth, 2000);
+    EXPECT_EQ(l.blend, 0x00FF00u);
+    ASSERT_EQ(l.tiles.size(), 2u);
+    EXPECT_EQ(l.tiles[0].frame, 2);
+    EXPECT_EQ(l.tiles[0].x, 32);
+    EXPECT_EQ(l.tiles[1].xscale, -1);  // the flip bit
+    EXPECT_EQ(r->view.follow, "RoomStarter");
+
+    def->validate();
+    EXPECT_TRUE(def->errors().empty());
+    World w(def, 1);
+    w.start("engine_test_LVL_T");
+    EXPECT_EQ(w.count<Starter>(), 3);
+    w.setTileLayerBlend(2000, 0x0000FF);
+    w.shiftTileLayer(2000, 1.5, 0);
+    w.shiftTileLayer(2000, 1.5, 0);
+    ASSERT_TRUE(w.tileLayer(2000).has_value());
+    EXPECT_EQ(w.tileLayer(2000)->shiftX, 3);
+    EXPECT_EQ(w.tileLayer(2000)->blend, 0x0000FFu);
+}
+
+TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"garbage", "{ not json", "not valid JSON"},
+        {"empty", "", "not valid JSON"},
+        {"notmap", "[1, 2]", "expected a map object"},
+        {"objects", R"({"layers": [{"type": "objectgroup", "objects": [{"x": 1}]}]})",
+         "layers[0].objects[0]: names no object type"},
+        {"coords", R"({"layers": [{"type": "objectgroup", "objects": [{"type": "A", "x": "left"}]}]})",
+         "layers[0].objects[0].x: expected a number"},
+        {"tiles", R"({"layers": [{"type": "tilelayer", "width": 1, "data": [7]}]})", "layers[0].data[0]: tile 7 is in no tileset"},
+        {"layer", R"({"layers": [{"type": "wobbly"}]})", "layers[0]: unknown layer type"},
+        {"size", R"({"width": -3})", "room size must be positive"},
+    };
+    for (const Case& c : cases) {
+        auto def = fixture::makeDefinition();
+        const std::string path = writeFile(std::string("bad_") + c.name + ".json", c.text);
+        EXPECT_FALSE(def->loadRoomFile(path)) << c.name;
+        ASSERT_EQ(def->errors().size(), 1u) << c.name;
+        EXPECT_NE(def->errors()[0].find(path), std::string::npos) << def->errors()[0];
+        EXPECT_NE(def->errors()[0].find(c.fault), std::string::npos) << def->errors()[0];
+    }
+}
+
+TEST(Room, ValidationReportsUnknownTypesInRooms) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("A", {{"NO_SUCH_TYPE", 0, 0, 1, 1, 0, kWhite, "layers[0].objects[4]"}}));
+    def->setRoomOrder({"A", "MISSING"});
+    def->validate();
+    ASSERT_EQ(def->errors().size(), 2u);
+    EXPECT_NE(def->errors()[0].find("layers[0].objects[4]: unknown object type 'NO_SUCH_TYPE'"), std::string::npos);
+    EXPECT_NE(def->errors()[1].find("MISSING"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,265 @@
+// The step's contract: phase order, where new instances join, create and
+// removal at once, timers and animation ends.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace eng;
+using fixture::note;
+using fixture::trace;
+
+namespace {
+
+// Notes every phase it runs in.
+struct Phases : Object<Phases> {
+    static void describe(TypeBuilder<Phases>& b) { b.name("StepPhases").sprite("S_BLOCK"); }
+    void onCreate() override { note("create"); alarm[0] = 1; }
+    void onBeginStep() override { note("begin"); }
+    void onAlarm(int) override { note("alarm"); }
+    void onKeyPressed(Key) override { note("key"); }
+    void onMousePressed() override { note("mouse"); }
+    void onStep() override { note("step"); setHspeed(1); }
+    void onOutsideRoom() override { note("outside"); }
+    void onEndStep() override { note("end"); }
+    void onDrawBegin() override { note("drawbegin"); }
+    void onDraw() override { note("draw"); }
+    void onDrawOverlay() override { note("overlay"); }
+    void onAnimationEnd() override { note("animend"); }
+};
+
+// A second type so the collision handler has a partner that overlaps.
+struct PhasesPartner : Object<PhasesPartner> {
+    static void describe(TypeBuilder<PhasesPartner>& b) { b.name("StepPhasesPartner").sprite("S_BLOCK"); }
+};
+struct PhasesHitter : Object<PhasesHitter, Phases> {
+    static void describe(TypeBuilder<PhasesHitter>& b) {
+        b.name("StepPhasesHitter").sprite("S_BLOCK").collision(&PhasesHitter::hitPartner);
+    }
+    void hitPartner(PhasesPartner&) { note("collision"); }
+};
+
+TEST(Step, PhasesRunInTheContractOrder) {
+    auto def = fixture::makeDefinition();
+    def->addType<PhasesHitter>();
+    def->addType<PhasesPartner>();
+    def->addRoom(fixture::room("R", {fixture::at("StepPhasesHitter", 2000, 10), fixture::at("StepPhasesPartner", 2001, 10)}));
+    World w(def, 1);
+    w.start();
+    trace().clear();
+    w.queueInput(InputEvent{InputEventKind::KeyDown, 0, 0, 0, Key::Space, {}});
+    w.queueInput(InputEvent{InputEventKind::PointerDown, 0, 0, 0, Key::None, {}});
+    w.step();
+    const std::vector<std::string> want = {"begin", "alarm", "key", "step", "outside", "collision",
+                                           "end", "drawbegin", "draw", "overlay", "animend"};
+    EXPECT_EQ(trace(), want);
+}
+
+// Creates a Joiner in the phase named by `when`, then notes the phases the
+// Joiner runs in during that same step.
+struct Joiner : Object<Joiner> {
+    static void describe(TypeBuilder<Joiner>& b) { b.name("StepJoiner").sprite("S_BLOCK"); }
+    void onBeginStep() override { note("J.begin"); }
+    void onStep() override { note("J.step"); }
+    void onEndStep() override { note("J.end"); }
+    void onDraw() override { note("J.draw"); }
+};
+struct Spawner : Object<Spawner> {
+    static inline std::string when;
+    static void describe(TypeBuilder<Spawner>& b) { b.name("StepSpawner"); }
+    bool done = false;
+    void spawn(const char* phase) {
+        if (when == phase && !done) {
+            done = true;
+            world().create<Joiner>(-500, -500);
+        }
+    }
+    void onBeginStep() override { spawn("begin"); }
+    void onStep() override { spawn("step"); }
+    void onEndStep() override { spawn("end"); }
+};
+TEST(Step, AnInstanceCreatedInAPhaseJoinsFromTheNextPhase) {
+    struct Case {
+        const char* phase;
+        std::vector<std::string> sameStep;
+    };
+    const Case cases[] = {
+        {"begin", {"J.step", "J.end", "J.draw"}},
+        {"step", {"J.end", "J.draw"}},
+        {"end", {"J.draw"}},
+    };
+    for (const Case& c : cases) {
+        auto def = fixture::makeDefinition();
+        def->addType<Spawner>();
+        def->addRoom(fixture::room("R", {fixture::at("StepSpawner", 0, 0)}));
+        Spawner::when = c.phase;
+        World w(def, 1);
+        w.start();
+        trace().clear();
+        w.step();
+        EXPECT_EQ(trace(), c.sameStep) << c.phase;
+        trace().clear();
+        w.step();
+        EXPECT_EQ(trace(), (std::vector<std::string>{"J.begin", "J.step", "J.end", "J.draw"})) << c.phase;
+    }
+}
+
+// Removal and creation run their handlers inside the call.
+struct Mortal : Object<Mortal> {
+    static void describe(TypeBuilder<Mortal>& b) { b.name("StepMortal"); }
+    bool selfRemove = false;
+    void onCreate() override { note("M.create"); }
+    void onDestroy() override { note("M.destroy"); }
+    void onStep() override {
+        if (selfRemove) {
+            world().destroy(*this);
+            note("M.after-own-removal");
+        }
+    }
+    void onEndStep() override { note("M.end"); }
+};
+
+TEST(Step, CreateAndRemovalRunAtOnceAndSelfRemovalRunsOn) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    trace().clear();
+    Mortal& m = w.create<Mortal>(0, 0);
+    note("returned");
+    EXPECT_EQ(trace(), (std::vector<std::string>{"M.create", "returned"}));
+
+    trace().clear();
+    m.selfRemove = true;
+    const InstanceId id = m.id();
+    w.step();
+    // Runs on to the end of its handler, then takes no further part.
+    EXPECT_EQ(trace(), (std::vector<std::string>{"M.destroy", "M.after-own-removal"}));
+    EXPECT_EQ(w.get(id), nullptr);
+    EXPECT_EQ(w.count<Mortal>(), 0);
+
+    trace().clear();
+    w.create<Mortal>(0, 0);
+    w.destroyAll<Mortal>();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"M.create", "M.destroy"}));
+}
+
+TEST(Step, InstancesThatGoWithTheirRoomRunNoRemovalHandler) {
+    auto def = fixture::makeDefinition();
+    def->addType<Mortal>();
+    def->addRoom(fixture::room("R", {fixture::at("StepMortal", 0, 0)}));
+    World w(def, 1);
+    w.start();
+    trace().clear();
+    w.restartRoom();
+    w.step();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"M.end", "M.create"}));
+}
+
+struct Timed : Object<Timed> {
+    static void describe(TypeBuilder<Timed>& b) { b.name("StepTimed"); }
+    std::vector<std::int64_t> fired;
+    void onAlarm(int n) override {
+        fired.push_back(world().stepCount() * 100 + n);
+        if (n == 1) alarm[1] = 3;  // re-arm from inside its own handler
+    }
+};
+
+TEST(Step, ATimerSetToNFiresNStepsLaterAndOnlyWhileActive) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    Timed& t = w.create<Timed>(0, 0);
+    t.alarm[0] = 2;
+    t.alarm[1] = 1;
+    for (int i = 0; i < 4; ++i) w.step();
+    EXPECT_EQ(t.fired, (std::vector<std::int64_t>{101, 200, 401}));
+    EXPECT_EQ(t.alarm[0], -1);
+
+    // Inactive, the timer stands still.
+    t.alarm[2] = 2;
+    w.deactivateType(typeOf<Timed>());
+    for (int i = 0; i < 5; ++i) w.step();
+    EXPECT_EQ(t.alarm[2], 2);
+    w.activateAll();
+    w.step();
+    w.step();
+    EXPECT_EQ(t.fired.back(), 1102);
+}
+
+struct Flash : Object<Flash> {
+    static void describe(TypeBuilder<Flash>& b) { b.name("StepFlash").sprite("S_FIVE"); }
+    void onAnimationEnd() override { world().destroy(*this); }
+};
+
+TEST(Step, AFiveFrameSpriteIsDrawnExactlyFiveTimesBeforeItsAnimationEnds) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    w.create<Flash>(100, 100);
+    std::vector<int> frames;
+    for (int i = 0; i < 8; ++i) {
+        w.step();
+        for (const DrawCmd& c : w.drawList().room) frames.push_back(c.frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_FALSE(w.exists<Flash>());
+}
+
+TEST(Step, FramesWrapAndASpriteChangeKeepsTheFrame) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    Instance& f = *w.create(typeOf<Joiner>(), 0, 0);
+    f.setSprite(w.sprite("S_FIVE"));
+    f.animSpeed = 0.5;
+    for (int i = 0; i < 11; ++i) w.step();
+    EXPECT_DOUBLE_EQ(f.frame, 0.5);  // 5.5 wrapped modulo 5
+    f.frame = 3;
+    f.setSprite(w.sprite("S_BLOCK"));
+    EXPECT_DOUBLE_EQ(f.frame, 3);
+}
+
+TEST(Step, MotionDerivesSpeedAndDirectionAndKeepsTheDirectionAtRest) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    Instance& i = *w.create(typeOf<Joiner>(), 100, 100);
+    i.setMotion(90, 4);  // up the screen
+    EXPECT_DOUBLE_EQ(i.vspeed(), -4);
+    EXPECT_DOUBLE_EQ(i.hspeed(), 0);
+    i.setSpeed(0);
+    EXPECT_DOUBLE_EQ(i.direction(), 90);
+    i.setHspeed(-3);
+    EXPECT_DOUBLE_EQ(i.direction(), 180);
+    i.setHspeed(0);
+    i.gravity = 0.5;  // down
+    i.friction = 0;
+    w.step();
+    w.step();
+    EXPECT_DOUBLE_EQ(i.vspeed(), 1.0);
+    EXPECT_DOUBLE_EQ(i.y, 101.5);
+    EXPECT_DOUBLE_EQ(i.yprevious, 100.5);
+    EXPECT_DOUBLE_EQ(i.x, 100);
+}
+
+TEST(Step, DrawingIsByDepthHighestFirstThenCreationOrder) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    const double depths[] = {0, 100, -50, 100};
+    for (int k = 0; k < 4; ++k) {
+        Instance* i = w.create(typeOf<PhasesPartner>(), 10.0 * k, 0);
+        i->depth = depths[k];
+    }
+    w.step();
+    std::vector<double> xs;
+    for (const DrawCmd& c : w.drawList().room) xs.push_back(c.x);
+    EXPECT_EQ(xs, (std::vector<double>{10, 30, 0, 20}));
+}
+
+}  // namespace
