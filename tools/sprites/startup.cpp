@@ -151,7 +151,7 @@ void paintTitleCard(Canvas& c, int) {
 void addStartup(Registry& r) {
     r.add({"S_INICIO", kSplashFrames, 400, 225, 200, 112, std::nullopt, paintSplash});
     r.add({"S_BARRA_LOADING", kLoadingFrames, 300, 36, 150, 18, std::nullopt, paintLoading});
-    r.add({"S_OPEN", kOpenFrames, 36, 20, 0, 0, std::nullopt, paintOpen});
+    r.add({"S_OPEN", kOpenFrames, 36, 20, 0, 0, MaskBox{0, 0, 36, 20}, paintOpen});
     r.add({"S_OBJECT382", kCloseFrames, 26, 15, 0, 0, std::nullopt, paintClose});
     r.add({"S_CARGA_ESPECIAL", 1, 1024, 576, 0, 0, std::nullopt, paintCover});
     r.add({"S_CARGA_XD", 8, 64, 64, 32, 32, MaskBox{0, 0, 64, 64}, paintFreeze});
