@@ -1,0 +1,56 @@
+// The shipped program, headless, driven through the menus by an input script
+// of taps and keys, as a player's clicks would drive it.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Visit {
+    std::int64_t step;
+    std::string room;
+};
+
+TEST(ScriptedRun, TapsAndKeysLeadThroughTheMenusAndQuitWritesTheSlot) {
+    const fs::path dir = fs::temp_directory_path() / "kalvorin-menus-scripted";
+    fs::remove_all(dir);
+    fs::create_directories(dir / "save");
+    {
+        std::ofstream script(dir / "input.txt");
+        script << "# main menu from step 101, its opening over by 114\n"
+                  "130 tap O_SOUNDS_XD\n"
+                  "140 tap B_LEVELS\n"        // level list 15 steps after the release
+                  "200 key-down backspace\n"  // hub back button acts on the press
+                  "201 key-up backspace\n"
+                  "240 tap B_ICONOS\n"
+                  "300 tap B_ATRAS_PRINCIPAL\n"
+                  "360 tap B_SALIR\n";
+    }
+    const std::string cmd = std::string(KALVORIN_BIN_DIR) + "/src/kalvorin --headless --steps 600" +
+                            " --save-dir " + (dir / "save").string() + " --input " +
+                            (dir / "input.txt").string() + " --report " + (dir / "report.json").string();
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+
+    std::ifstream in(dir / "report.json");
+    const nlohmann::json report = nlohmann::json::parse(in);
+    std::vector<std::string> rooms;
+    for (const auto& e : report["log"]) {
+        if (e["kind"] == "room-change") rooms.push_back(e["text"]);
+    }
+    const std::vector<std::string> expected{"Valores",        "N_CAARGA",       "MENU_PRINCIPAL",
+                                            "MENU_LVS",       "MENU_PRINCIPAL", "MENU_ICONOS_01",
+                                            "MENU_PRINCIPAL"};
+    EXPECT_EQ(rooms, expected);
+    EXPECT_EQ(report["globals"]["sonido"][0], 1.0);
+    EXPECT_LT(report["step"].get<int>(), 599);  // the quit button ended the run
+    EXPECT_TRUE(fs::exists(dir / "save" / "kalvorin.sav"));
+    fs::remove_all(dir);
+}
+
+}  // namespace
