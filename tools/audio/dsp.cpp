@@ -17,7 +17,9 @@ double Oscillator::next(double hz, double fs, double pulseWidth) {
     case Wave::Square: {
         double shifted = phase_ + (1.0 - pulseWidth);
         shifted -= std::floor(shifted);
-        out = (phase_ < pulseWidth ? 1.0 : -1.0) + polyBlep(phase_, dt) - polyBlep(shifted, dt);
+        // Minus the pulse's mean, so narrow pulses add no offset to the mix.
+        out = (phase_ < pulseWidth ? 1.0 : -1.0) + polyBlep(phase_, dt) - polyBlep(shifted, dt) -
+              (2.0 * pulseWidth - 1.0);
         break;
     }
     case Wave::Triangle: {

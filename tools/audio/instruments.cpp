@@ -215,7 +215,7 @@ void renderCrash(const Kit& k, std::size_t begin, double vel, std::uint32_t seed
     for (std::size_t n = 0; n < count; ++n) {
         const double t = static_cast<double>(n) / fs;
         const double env = std::exp(-t / k.crashDecay) * std::min(1.0, t * 800.0);
-        const double v = env * vel * 0.32 * k.gain;
+        const double v = env * vel * 0.22 * k.gain;
         out.add(begin + n, hl.process(nl.next(), FilterMode::HighPass) * v,
                 hr.process(nr.next(), FilterMode::HighPass) * v);
     }

@@ -18,6 +18,20 @@ void addScaled(const StereoBuffer& from, double gain, StereoBuffer& to) {
     }
 }
 
+// A 20 Hz high-pass: offsets waste headroom and thump when a sound starts.
+void blockDc(StereoBuffer& b) {
+    const double r = 1.0 - 2.0 * kPi * 20.0 / b.fs;
+    double xl = 0, yl = 0, xr = 0, yr = 0;
+    for (std::size_t n = 0; n < b.frames(); ++n) {
+        yl = b.left[n] - xl + r * yl;
+        xl = b.left[n];
+        yr = b.right[n] - xr + r * yr;
+        xr = b.right[n];
+        b.left[n] = static_cast<float>(yl);
+        b.right[n] = static_cast<float>(yr);
+    }
+}
+
 StereoBuffer mixBuses(Buses& b, const Song& song) {
     const Mix& m = song.mix;
     const double beat = 60.0 / song.bpm;
@@ -48,6 +62,7 @@ StereoBuffer mixBuses(Buses& b, const Song& song) {
     StereoBuffer room(out.frames(), out.fs);
     reverb(roomSend, 0.6, room);
     addScaled(room, m.reverb, out);
+    blockDc(out);
     return out;
 }
 

@@ -132,7 +132,7 @@ Patch subBass() {
     p.sub = 0.9;
     p.amp = {0.004, 0.2, 0.9, 0.08};
     p.cutoff = 600.0;
-    p.gain = 0.5;
+    p.gain = 0.3;
     return p;
 }
 

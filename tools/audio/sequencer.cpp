@@ -2,6 +2,8 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 namespace audio {
 
@@ -151,7 +153,13 @@ Buses sequence(const Song& song, double fs, int repeats, std::size_t frames) {
     std::map<std::string, std::pair<const Line*, Pattern>> lines;
     for (const Line& line : song.lines) {
         if (line.slotSteps <= 0) throw std::invalid_argument("line '" + line.name + "' has no slot length");
-        lines[line.name] = {&line, parsePattern(line.pattern)};
+        Pattern pattern = parsePattern(line.pattern);
+        // A row that is not whole bars drifts against the beat as it repeats.
+        const std::size_t span = pattern.size() * static_cast<std::size_t>(line.slotSteps);
+        if (span % 16 != 0 && 16 % span != 0)
+            throw std::invalid_argument("line '" + line.name + "' is " + std::to_string(pattern.size()) +
+                                        " slots, which does not fill whole bars");
+        lines[line.name] = {&line, std::move(pattern)};
     }
     Player player{song, buses, stepSeconds(song.bpm), hashName(song.name)};
     long long at = 0;

@@ -17,7 +17,8 @@ struct Buses {
 
 // Renders `repeats` passes of the song's sections back to back from time 0
 // into buffers of `frames` frames. Throws PatternError for a bad pattern or
-// progression and std::invalid_argument for a section naming an unknown line.
+// progression and std::invalid_argument for a section naming an unknown line or a line
+// whose row neither divides a bar nor fills whole bars.
 Buses sequence(const Song& song, double fs, int repeats, std::size_t frames);
 
 }  // namespace audio

@@ -35,12 +35,12 @@ struct Section {
 
 // Bus levels and effect sends.
 struct Mix {
-    double drums = 1.0;
+    double drums = 0.45;
     double bass = 0.9;
-    double pad = 0.55;
-    double arp = 0.5;
-    double lead = 0.7;
-    double counter = 0.45;
+    double pad = 0.85;
+    double arp = 0.7;
+    double lead = 1.1;
+    double counter = 0.75;
     double reverb = 0.25;      // send of pad, lead, counter and snare
     double delay = 0.25;       // send of lead and arp
     double delayBeats = 0.75;  // dotted eighth

@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// Second level: a darker electro drive in A minor at 128 bpm, square-wave
+// hook over a gritty bass that pushes on the off-sixteenths.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,46 +8,59 @@ namespace audio::songs {
 Song Cancion_02() {
     Song s;
     s.name = "Cancion_02";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
-    s.scale = Scale::Major;
-    s.bass = presets::pluckBass();
+    s.bpm = 128.0;
+    s.tonic = 57;  // A
+    s.scale = Scale::Minor;
+    s.bass = presets::reeseBass();
+    s.bass.gain = 0.3;
     s.pad = presets::warmPad();
+    s.pad.cutoff = 1000.0;
     s.arp = presets::pluck();
-    s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
+    s.arp.cutoff = 1400.0;
+    s.lead = presets::squareLead();
+    s.counter = presets::supersawLead();
+    s.counter.gain = 0.18;
+    s.kit.kickLow = 45.0;
+    s.kit.kickDecay = 0.32;
+    s.kit.snareTone = 210.0;
+    s.kit.hatDecay = 0.028;
+    s.mix.sidechain = 0.65;
     s.lines = {
         {"kick", Role::Kick, "X...x...x...x..."},
         {"clap", Role::Clap, "....x.......x..."},
-        {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
+        {"snare", Role::Snare, "....x.......x..o", 1, 0, 0.7},
+        {"hat", Role::Hat, "x.xox.xox.xox.xo"},
+        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.5},
+        {"fill", Role::Snare,
+         "x.......x.......x.......x.......x...x...x...x...x.x.x.x.xxxxXXXX", 1, 0, 0.8},
+        {"toms", Role::Tom, "................ ................ ................ ....1.1.3.3.5.5.", 1, 0, 0.7},
+        {"bassLow", Role::Bass, "1 - . . | . . 1 . | 1 - . . | . . 1' ."},
+        {"bassDrive", Role::Bass, "1 . 1 1' | . 1 1 . | 1 . 1 1' | . 1 5 7"},
         {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
+        {"stab", Role::Pad, "x..x..x...x..x..", 1, 1, 0.7},
+        {"arp", Role::Arp, "1 5 1' 5 3' 1' 5 3"},
         {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
+         "1 - - 3 | 2 - 1 - | 6, - - - | . . 7, 1 | 5, - - - | 7, - 1 - | 2 - - - | 3 - 2 -",
+         4, 0, 0.75},
         {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
+         "1 - 1 3 5 - 3 1 | 6, - 1 - 3 - 1 - | 5, - 7, 1 3 - 2 1 | 7, - 5, - 7, - 2 - |"
+         "5 - 5 6 5 - 3 - | 3 - 1 - 6, - 1 - | 2 - 3 - 5 - 3 2 | 1 - - - - - . . ",
          2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
+        {"octave", Role::Counter,
+         "1 - 1 3 5 - 3 1 | 6, - 1 - 3 - 1 - | 5, - 7, 1 3 - 2 1 | 7, - 5, - 7, - 2 - |"
+         "5 - 5 6 5 - 3 - | 3 - 1 - 6, - 1 - | 2 - 3 - 5 - 3 2 | 1 - - - - - . . ",
+         2, 1},
     };
-    const char* loop = "1 5 6 4";
+    const char* loop = "1 6 3 7";
     s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
+        {4, "1", {"kick", "hat", "bassLow"}, true},
+        {8, loop, {"kick", "snare", "hat", "bassLow", "pad", "arp"}},
+        {8, loop, {"kick", "clap", "hat", "bassLow", "pad", "arp", "verse"}},
+        {4, "6 7 1 7", {"fill", "toms", "hat", "bassLow", "pad"}, false, false, true},
+        {8, loop, {"kick", "clap", "hat", "open", "bassDrive", "stab", "arp", "hook"}, true, true},
+        {4, "6 7 3 5", {"pad", "arp", "verse"}, false, false, true},
+        {8, loop, {"kick", "clap", "hat", "open", "bassDrive", "stab", "arp", "hook", "octave"}, true, true},
+        {4, "6 7 1 1", {"kick", "hat", "bassLow", "pad"}, true},
     };
     s.fadeOut = 2.0;
     return s;

@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// Fifth level: uplifting trance in G major at 136 bpm: rolling off-beat bass,
+// gated arpeggios, a long breakdown and a wide supersaw anthem.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,48 +8,53 @@ namespace audio::songs {
 Song Cancion_05() {
     Song s;
     s.name = "Cancion_05";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
+    s.bpm = 136.0;
+    s.tonic = 55;  // G
     s.scale = Scale::Major;
     s.bass = presets::pluckBass();
+    s.bass.amp = {0.002, 0.09, 0.2, 0.03};
     s.pad = presets::warmPad();
+    s.pad.detune = 30.0;
     s.arp = presets::pluck();
+    s.arp.amp = {0.001, 0.08, 0.0, 0.05};
     s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
+    s.lead.voices = 7;
+    s.lead.detune = 34.0;
+    s.counter = presets::bell();
+    s.mix.sidechain = 0.7;
+    s.mix.delay = 0.32;
+    s.mix.reverb = 0.32;
     s.lines = {
         {"kick", Role::Kick, "X...x...x...x..."},
         {"clap", Role::Clap, "....x.......x..."},
         {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
+        {"hat16", Role::Hat, "oxoxoxXxoxoxoxXx", 1, 0, 0.7},
         {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
         {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
+         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
+        {"roller", Role::Bass, ". 1 1 1 | . 1 1 1 | . 1 1 1 | . 1 1 1", 1, 1},
+        {"bassLong", Role::Bass, "1-------1-------", 1, 1, 0.7},
         {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
-        {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
+        {"arp", Role::Arp, "1 3 5 1' 3' 1' 5 3"},
+        {"line", Role::Counter, "3 - - - 2 - - - 1 - - - 2 - - -", 4, 1, 0.8},
         {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
+         "3 - 5 - 6 - 5 3 | 3 - - 2 1 - 5, - | 2 - 3 - 5 - 3 2 | 2 - - - 1 - 2 - |"
+         "3 - 5 - 6 - 1' 7 | 6 - - 5 3 - 5 - | 5 - 3 - 2 - 1 - | 2 - - - - - . . ",
          2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
+        {"hookBells", Role::Counter,
+         "3 - 5 - 6 - 5 3 | 3 - - 2 1 - 5, - | 2 - 3 - 5 - 3 2 | 2 - - - 1 - 2 - |"
+         "3 - 5 - 6 - 1' 7 | 6 - - 5 3 - 5 - | 5 - 3 - 2 - 1 - | 2 - - - - - . . ",
+         2, 1, 0.8},
     };
-    const char* loop = "1 5 6 4";
     s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
+        {8, "1 3 6 4", {"kick", "hat", "roller", "arp"}, true},
+        {8, "1 3 6 4", {"kick", "clap", "hat16", "roller", "pad", "arp", "line"}},
+        {8, "6 4 1 5", {"pad", "bassLong", "hookBells"}, true},
+        {4, "6 4 1 5", {"kick", "roll", "pad", "arp", "bassLong"}, false, false, true},
+        {16, "6 4 1 5", {"kick", "clap", "hat16", "open", "roller", "pad", "arp", "hook", "hookBells"}, true, true},
+        {4, "1", {"kick", "hat", "pad", "bassLong"}, true},
     };
-    s.fadeOut = 2.0;
+    s.fadeOut = 2.5;
     return s;
 }
 

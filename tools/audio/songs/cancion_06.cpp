@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// Sixth level: a fast breakbeat in C minor at 150 bpm: broken kicks, ghost
+// snares, a long detuned bass and a bright pulse hook racing over it.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,46 +8,52 @@ namespace audio::songs {
 Song Cancion_06() {
     Song s;
     s.name = "Cancion_06";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
-    s.scale = Scale::Major;
-    s.bass = presets::pluckBass();
-    s.pad = presets::warmPad();
+    s.bpm = 150.0;
+    s.tonic = 60;  // C
+    s.scale = Scale::Minor;
+    s.bass = presets::reeseBass();
+    s.bass.detune = 32.0;
+    s.bass.cutoff = 700.0;
+    s.pad = presets::glassPad();
     s.arp = presets::pluck();
-    s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
+    s.arp.cutoff = 1200.0;
+    s.lead = presets::squareLead();
+    s.lead.pulseWidth = 0.3;
+    s.counter = presets::supersawLead();
+    s.counter.gain = 0.2;
+    s.kit.kickHigh = 200.0;
+    s.kit.kickDecay = 0.28;
+    s.kit.snareTone = 240.0;
+    s.kit.snareDecay = 0.14;
+    s.kit.hatDecay = 0.025;
+    s.mix.sidechain = 0.45;
+    s.mix.delayBeats = 0.5;
     s.lines = {
-        {"kick", Role::Kick, "X...x...x...x..."},
-        {"clap", Role::Clap, "....x.......x..."},
-        {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
+        {"breakKick", Role::Kick, "X.........X..... ..X.......X....."},
+        {"breakSnare", Role::Snare, "....X.......X... ....X..o.o..X..o"},
+        {"hat", Role::Hat, "xoxoxoxoxoxoxoxo"},
+        {"ride", Role::OpenHat, "x...x...x...x...", 1, 0, 0.35},
+        {"four", Role::Kick, "X...x...x...x..."},
         {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
+         "x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxxxxxxxxx XXXXXXXXXXXXXXXX", 1, 0, 0.7},
+        {"reese", Role::Bass, "1 - - - - - - - - - 1' - 1 - - -"},
+        {"sub", Role::Bass, "1---------------", 1, 0, 0.6},
         {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
-        {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
+        {"arp", Role::Arp, "1 3 5 3 1' 3 5 3"},
         {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
-         2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
+         "1' - 7 - 5 - 3 - | 4 - 5 - 2 - - - | 3 - 4 - 5 - 1' - | 7 - 5 - 4 - 5 - |"
+         "1' - 7 - 5 - 3 - | 4 - 5 - 7 - 2' - | 1' - 7 - 6 - 5 - | 4 - 3 - 2 - 5, - ",
+         2, 0, 0.85},
+        {"answer", Role::Counter, "5 - - - | 4 - - - | 3 - - - | 4 - 2 -", 4, 0, 0.8},
     };
-    const char* loop = "1 5 6 4";
+    const char* loop = "1 7 6 7";
     s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
+        {8, loop, {"hat", "pad", "arp", "sub"}, true},
+        {16, loop, {"breakKick", "breakSnare", "hat", "reese", "arp", "hook"}, true, true},
+        {8, "6 3 7 1", {"pad", "ride", "answer", "sub"}},
+        {4, "6 3 7 7", {"four", "roll", "pad", "sub"}, false, false, true},
+        {8, loop, {"breakKick", "breakSnare", "hat", "ride", "reese", "pad", "arp", "hook", "answer"}, true, true},
+        {4, "6 7 1 1", {"breakKick", "breakSnare", "hat", "pad", "sub"}},
     };
     s.fadeOut = 2.0;
     return s;

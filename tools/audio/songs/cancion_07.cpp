@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// Seventh level: neon synthwave in B-flat major at 108 bpm: steady eighth
+// bass, shimmering sixteenth arps and a singing, vibrato-heavy lead.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,48 +8,61 @@ namespace audio::songs {
 Song Cancion_07() {
     Song s;
     s.name = "Cancion_07";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
+    s.bpm = 108.0;
+    s.tonic = 58;  // B-flat
     s.scale = Scale::Major;
     s.bass = presets::pluckBass();
+    s.bass.cutoff = 500.0;
     s.pad = presets::warmPad();
+    s.pad.voices = 5;
+    s.pad.cutoff = 1800.0;
     s.arp = presets::pluck();
+    s.arp.wave = Wave::Square;
+    s.arp.pulseWidth = 0.3;
     s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
+    s.lead.voices = 3;
+    s.lead.detune = 14.0;
+    s.lead.vibratoCents = 22.0;
+    s.lead.vibratoRate = 5.0;
+    s.lead.amp = {0.02, 0.3, 0.8, 0.25};
+    s.counter = presets::bell();
+    s.kit.kickHigh = 140.0;
+    s.kit.kickDecay = 0.42;
+    s.kit.snareTone = 180.0;
+    s.kit.snareDecay = 0.3;
+    s.kit.clapDecay = 0.25;
+    s.mix.sidechain = 0.4;
+    s.mix.reverb = 0.4;
+    s.mix.delay = 0.3;
     s.lines = {
-        {"kick", Role::Kick, "X...x...x...x..."},
-        {"clap", Role::Clap, "....x.......x..."},
-        {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
+        {"kick", Role::Kick, "X.......X.......", 1, 0, 1.0},
+        {"four", Role::Kick, "X...x...x...x..."},
+        {"snare", Role::Snare, "....X.......X..."},
+        {"clap", Role::Clap, "....x.......x...", 1, 0, 0.7},
+        {"hat", Role::Hat, "xoxoxoxoxoxoxoxo"},
+        {"toms", Role::Tom, "................ ................ ................ 5.3.1.5.3.1.5,.!1.", 1, 0, 0.8},
+        {"bass", Role::Bass, "1.1.1.1.1.1'.1.1.", 1, 1},
         {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
+        {"arp", Role::Arp, "1 5 1' 5 3' 5 1' 5"},
         {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
-        {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
+         "3 - - - 2 - 1 - | 2 - - - 5, - - - | 1 - - - 7, - 6, - | 7, - - - - - . . ", 2},
+        {"chorus", Role::Lead,
+         "5 - 5 - 6 - 5 - | 5 - 3 - 2 - 1 - | 2 - 3 - 5 - 3 - | 2 - - - 1 - - - |"
+         "5 - 5 - 6 - 1' - | 7 - 5 - 3 - 2 - | 1 - 2 - 3 - 5 - | 5 - - - - - . . ",
          2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
+        {"sparkle", Role::Counter, "1' 5 3 5 | 1' 5 3 5 | 7 5 2 5 | 7 5 2 5", 2, 1, 0.5},
     };
-    const char* loop = "1 5 6 4";
+    const char* verse = "6 5 4 5";
+    const char* chorus = "1 5 4 4";
     s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
+        {4, verse, {"pad", "arp", "hat"}},
+        {8, verse, {"kick", "snare", "hat", "bass", "pad", "arp", "verse"}, true},
+        {8, chorus, {"four", "snare", "clap", "hat", "bass", "pad", "arp", "chorus"}, true, true},
+        {4, verse, {"pad", "arp", "sparkle", "toms"}, false, false, true},
+        {8, chorus, {"four", "snare", "clap", "hat", "bass", "pad", "arp", "chorus", "sparkle"}, true, true},
+        {4, verse, {"kick", "snare", "hat", "pad", "arp"}},
     };
-    s.fadeOut = 2.0;
+    s.fadeOut = 3.0;
     return s;
 }
 

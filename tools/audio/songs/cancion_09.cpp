@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// The hidden ninth track: the fastest, drum-and-bass in F-sharp minor at 170
+// bpm, a moving detuned bass under a long-note hook.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,48 +8,54 @@ namespace audio::songs {
 Song Cancion_09() {
     Song s;
     s.name = "Cancion_09";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
-    s.scale = Scale::Major;
-    s.bass = presets::pluckBass();
-    s.pad = presets::warmPad();
+    s.bpm = 170.0;
+    s.tonic = 54;  // F-sharp
+    s.scale = Scale::Minor;
+    s.bass = presets::reeseBass();
+    s.bass.detune = 28.0;
+    s.bass.drive = 1.8;
+    s.pad = presets::glassPad();
     s.arp = presets::pluck();
+    s.arp.cutoff = 1100.0;
     s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
+    s.lead.amp = {0.01, 0.3, 0.8, 0.2};
+    s.counter = presets::bell();
+    s.kit.kickHigh = 210.0;
+    s.kit.kickLow = 50.0;
+    s.kit.kickDecay = 0.26;
+    s.kit.snareTone = 250.0;
+    s.kit.snareDecay = 0.16;
+    s.kit.hatDecay = 0.022;
+    s.mix.sidechain = 0.5;
+    s.mix.delayBeats = 1.5;
     s.lines = {
-        {"kick", Role::Kick, "X...x...x...x..."},
-        {"clap", Role::Clap, "....x.......x..."},
-        {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
+        {"kick", Role::Kick, "X.........X..... X.........X...x."},
+        {"snare", Role::Snare, "....X.......X... ....X..o....X.o."},
+        {"hat", Role::Hat, "x.xox.xox.xox.xo"},
+        {"ride", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.4},
         {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
+         "x.......x.......x...x...x...x...x.x.x.x.x.x.x.x.xxxxxxxxXXXXXXXX", 1, 0, 0.7},
+        {"reese", Role::Bass, "1 - - - - - - - 1' - - - 7 - 5 -", 1, 1},
+        {"sub", Role::Bass, "1---------------", 1, 1, 0.6},
         {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
-        {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
+        {"stab", Role::Pad, "x..x..x.x..x..x.", 1, 1, 0.6},
+        {"arp", Role::Arp, "1 5 1' 3' 1' 5 3 5"},
+        {"bells", Role::Counter, "1' - - - 7 - - - 6 - - - 5 - - -", 4, 0, 0.7},
         {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
+         "5 - - - 3 - 1 - | 3 - - - 1 - 6, - | 2 - - - 7, - 5, - | 5, - - - - - . . |"
+         "5 - 6 - 5 - 3 - | 3 - - - 1 - 3 - | 4 - - - 2 - 7, - | 5, - - - 7, - 1 - ",
          2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
     };
-    const char* loop = "1 5 6 4";
+    const char* loop = "1 6 7 5";
     s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
+        {8, loop, {"hat", "pad", "arp", "sub"}, true},
+        {4, loop, {"roll", "pad", "arp", "sub"}, false, false, true},
+        {16, loop, {"kick", "snare", "hat", "ride", "reese", "stab", "arp", "hook"}, true, true},
+        {8, "4 6 7 1", {"pad", "bells", "sub", "hat"}},
+        {4, "4 6 7 7", {"roll", "pad", "arp", "sub"}, false, false, true},
+        {16, loop, {"kick", "snare", "hat", "ride", "reese", "stab", "arp", "hook", "bells"}, true, true},
     };
-    s.fadeOut = 2.0;
+    s.fadeOut = 2.5;
     return s;
 }
 

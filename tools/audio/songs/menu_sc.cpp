@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// The menu tune: a light, happy loop in C major at 116 bpm. It is rendered as
+// a seamless loop: its last bar leads back into its first.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,48 +8,40 @@ namespace audio::songs {
 Song Menu_SC() {
     Song s;
     s.name = "Menu_SC";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
+    s.bpm = 116.0;
+    s.tonic = 60;  // C
     s.scale = Scale::Major;
+    s.loops = true;
     s.bass = presets::pluckBass();
-    s.pad = presets::warmPad();
+    s.pad = presets::glassPad();
     s.arp = presets::pluck();
-    s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
+    s.arp.cutoff = 1300.0;
+    s.lead = presets::squareLead();
+    s.lead.gain = 0.18;
+    s.counter = presets::bell();
+    s.kit.kickDecay = 0.3;
+    s.kit.hatDecay = 0.03;
+    s.mix.sidechain = 0.45;
+    s.mix.loudness = 0.15;
     s.lines = {
         {"kick", Role::Kick, "X...x...x...x..."},
-        {"clap", Role::Clap, "....x.......x..."},
+        {"clap", Role::Clap, "....x.......x...", 1, 0, 0.8},
         {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
-        {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
-        {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
+        {"shaker", Role::Hat, "oxoxoxoxoxoxoxox", 1, 0, 0.6},
+        {"bass", Role::Bass, "1.1'.1.1'.1.1'.5.1'."},
+        {"pad", Role::Pad, "x---------------", 1, 0, 0.8},
+        {"arp", Role::Arp, "1 3 5 1' 5 3 1 5"},
+        {"bells", Role::Counter, "5 - - - 3 - - - 4 - - - 2 - - -", 4},
         {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
+         "1 - 3 - 5 - 3 1 | 7, - 2 - 5 - - - | 6 - 5 - 4 - 3 - | 2 - - - 5, - 7, - |"
+         "1 - 3 - 5 - 1' - | 7 - 5 - 3 - 2 - | 3 - 4 - 6 - 4 - | 2 - - - - - . . ",
          2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
     };
-    const char* loop = "1 5 6 4";
     s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
+        {8, "1 6 4 5", {"kick", "hat", "bass", "pad", "arp", "bells"}, true},
+        {8, "1 3 4 5", {"kick", "clap", "hat", "shaker", "bass", "pad", "arp", "hook"}, true},
+        {8, "6 4 1 5", {"kick", "shaker", "bass", "pad", "bells"}},
     };
-    s.loops = true;
     return s;
 }
 

@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// The practice loop: calm and warm in E-flat major at 84 bpm, swung soft
+// drums, seventh chords and an electric-piano melody to breathe to.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,48 +8,54 @@ namespace audio::songs {
 Song PRACTICE() {
     Song s;
     s.name = "PRACTICE";
-    s.bpm = 120.0;
-    s.tonic = 62;  // D
+    s.bpm = 84.0;
+    s.tonic = 63;  // E-flat
     s.scale = Scale::Major;
-    s.bass = presets::pluckBass();
-    s.pad = presets::warmPad();
-    s.arp = presets::pluck();
-    s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
-    s.lines = {
-        {"kick", Role::Kick, "X...x...x...x..."},
-        {"clap", Role::Clap, "....x.......x..."},
-        {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
-        {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
-        {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
-        {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
-         2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
-    };
-    const char* loop = "1 5 6 4";
-    s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
-    };
     s.loops = true;
+    s.swing = 0.3;
+    s.bass = presets::subBass();
+    s.bass.gain = 0.25;
+    s.pad = presets::glassPad();
+    s.pad.gain = 0.12;
+    s.arp = presets::bell();
+    s.arp.fmRatio = 1.0;
+    s.arp.fmIndex = 1.2;
+    s.arp.gain = 0.12;
+    s.lead = presets::bell();
+    s.lead.fmRatio = 1.0;
+    s.lead.fmIndex = 1.6;
+    s.lead.amp = {0.003, 1.2, 0.0, 0.8};
+    s.counter = presets::bell();
+    s.kit.kickHigh = 110.0;
+    s.kit.kickDecay = 0.35;
+    s.kit.kickClick = 0.05;
+    s.kit.kickDrive = 1.0;
+    s.kit.snareNoise = 0.6;
+    s.kit.snareDecay = 0.12;
+    s.kit.snareColour = 2500.0;
+    s.kit.hatDecay = 0.03;
+    s.kit.gain = 0.7;
+    s.mix.sidechain = 0.15;
+    s.mix.reverb = 0.4;
+    s.mix.delay = 0.2;
+    s.mix.loudness = 0.12;
+    s.lines = {
+        {"kick", Role::Kick, "X.......x.x.....", 1, 0, 0.8},
+        {"snare", Role::Snare, "....x.......x...", 1, 0, 0.6},
+        {"hat", Role::Hat, "x.o.x.o.x.o.x.oo", 1, 0, 0.5},
+        {"bass", Role::Bass, "1 - - - - - . 5, | 1 - - - 5, - . .", 1, 1},
+        {"pad", Role::Pad, "x---------------"},
+        {"keys", Role::Arp, "1 3 5 7 5 3 1 3", 2, -1},
+        {"melody", Role::Lead,
+         "3 - - 5 - - 3 2 | 1 - - - 6, - - - | 2 - - 4 - - 2 1 | 7, - - - 5, - - - |"
+         "1' - - 7 - - 6 5 | 5 - - - 3 - - - | 4 - - 3 - - 2 1 | 2 - - - - - . . ",
+         2, -1},
+    };
+    s.sections = {
+        {4, "17 67 27 57", {"kick", "hat", "bass", "pad", "keys"}},
+        {8, "17 67 27 57 47 37 27 57", {"kick", "snare", "hat", "bass", "pad", "keys", "melody"}},
+        {4, "47 37 27 57", {"hat", "bass", "pad", "keys"}},
+    };
     return s;
 }
 

@@ -1,6 +1,5 @@
-// The first level's track: a bright, friendly drive in D major at 120 bpm,
-// so a beat is exactly 30 game steps and a bar 120. Every section is a whole
-// number of 4-bar phrases; the big changes fall on bars 5, 13, 17, 25, 29 and 37.
+// The vault's loop: hushed and mysterious in D harmonic minor at 92 bpm,
+// bells over a deep sub and a slow half-time pulse.
 #include "../presets.h"
 #include "songs.h"
 
@@ -9,48 +8,47 @@ namespace audio::songs {
 Song VAULT() {
     Song s;
     s.name = "VAULT";
-    s.bpm = 120.0;
+    s.bpm = 92.0;
     s.tonic = 62;  // D
-    s.scale = Scale::Major;
-    s.bass = presets::pluckBass();
-    s.pad = presets::warmPad();
-    s.arp = presets::pluck();
-    s.lead = presets::supersawLead();
-    s.counter = presets::squareLead();
-    s.counter.gain = 0.16;
-    s.lines = {
-        {"kick", Role::Kick, "X...x...x...x..."},
-        {"clap", Role::Clap, "....x.......x..."},
-        {"hat", Role::Hat, "..x...x...x...x."},
-        {"hat16", Role::Hat, "oxXxoxXxoxXxoxXx", 1, 0, 0.7},
-        {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.8},
-        {"bassPulse", Role::Bass, "1.1.1.1.1.1.1.1."},
-        {"bassDrive", Role::Bass, "1.1'.1.1'.1.1'.1.1'."},
-        {"pad", Role::Pad, "x---------------"},
-        {"arp", Role::Arp, "1351'531 31351'51'3"},
-        {"verse", Role::Lead,
-         "1 - 3 - 5 - 3 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 6, - | 4 - 3 - 2 - - - |"
-         "1 - 3 - 5 - 6 - | 5 - - 4 3 - 2 - | 3 - 2 - 1 - 7, - | 1 - - - . . . . ",
-         2, -1, 0.8},
-        {"hook", Role::Lead,
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 7, - | 3 - 3 5 6 - 5 3 | 2 - 1 - 2 3 - - |"
-         "5 - 5 6 5 - 3 - | 2 - 2 3 2 - 5 - | 6 - 5 3 5 - 3 2 | 1 - - - . . . . ",
-         2},
-        {"harmony", Role::Counter, "3 - - - 2 - - - 3 - - - 2 - - -", 4, 1},
-    };
-    const char* loop = "1 5 6 4";
-    s.sections = {
-        {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
-        {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
-        {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
-        {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
-        {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
-    };
+    s.scale = Scale::HarmonicMinor;
     s.loops = true;
+    s.bass = presets::subBass();
+    s.pad = presets::warmPad();
+    s.pad.cutoff = 800.0;
+    s.pad.amp = {0.8, 1.0, 0.8, 1.2};
+    s.arp = presets::bell();
+    s.arp.fmRatio = 2.0;
+    s.arp.gain = 0.16;
+    s.lead = presets::glassPad();
+    s.lead.amp = {0.05, 0.4, 0.7, 0.5};
+    s.lead.gain = 0.14;
+    s.counter = presets::bell();
+    s.counter.fmRatio = 1.41;
+    s.kit.kickHigh = 120.0;
+    s.kit.kickDecay = 0.5;
+    s.kit.kickClick = 0.1;
+    s.kit.snareNoise = 0.5;
+    s.kit.hatDecay = 0.05;
+    s.mix.sidechain = 0.3;
+    s.mix.reverb = 0.45;
+    s.mix.delay = 0.35;
+    s.mix.loudness = 0.13;
+    s.lines = {
+        {"kick", Role::Kick, "X.........x.....", 1, 0, 0.8},
+        {"rim", Role::Snare, "........x.......", 1, 0, 0.5},
+        {"hat", Role::Hat, "..o...x...o...x.", 1, 0, 0.6},
+        {"sub", Role::Bass, "1-------1---5---", 1, 1},
+        {"pad", Role::Pad, "x---------------"},
+        {"arp", Role::Arp, "1 5 1' 5 3' 5 1' 5", 2},
+        {"bells", Role::Counter,
+         "5 - 4 3 | 1 - 3 - | 6, - - - | 7, - - - | 1 - 2 3 | 4 - 3 1 | 1 - - - | 7, - - -", 4},
+        {"shadow", Role::Lead,
+         "5 - 4 3 | 1 - 3 - | 6, - - - | 7, - - - | 1 - 2 3 | 4 - 3 1 | 1 - - - | 7, - - -", 4, -1},
+    };
+    s.sections = {
+        {8, "1 6 4 5", {"kick", "hat", "sub", "pad", "bells"}},
+        {8, "1 7 6 5", {"kick", "rim", "hat", "sub", "pad", "arp", "bells", "shadow"}},
+    };
     return s;
 }
 

@@ -86,7 +86,7 @@ TEST(Render, LoopIsTheSteadyStatePass) {
     EXPECT_GT(dot / std::sqrt(ll * tt), 0.995);
 }
 
-TEST(Render, SectionNamingAnUnknownLineIsAnError) {
+TEST(Render, BadSongDataIsAnError) {
     Song s = smallSong();
     s.sections[0].lines.push_back("cowbell");
     try {
@@ -94,6 +94,14 @@ TEST(Render, SectionNamingAnUnknownLineIsAnError) {
         FAIL() << "accepted";
     } catch (const std::invalid_argument& e) {
         EXPECT_NE(std::string(e.what()).find("cowbell"), std::string::npos);
+    }
+    s = smallSong();
+    s.lines[0].pattern = "x...x...x...x..";  // one slot short of a bar
+    try {
+        renderSong(s, kFs);
+        FAIL() << "accepted";
+    } catch (const std::invalid_argument& e) {
+        EXPECT_NE(std::string(e.what()).find("'kick' is 15 slots"), std::string::npos) << e.what();
     }
     s = smallSong();
     s.lines[2].pattern = "x.?";
