@@ -8,6 +8,7 @@
 // two icons share both, and neighbouring icons differ in face and pattern.
 #include <array>
 #include <cmath>
+#include <vector>
 
 #include "sheet.h"
 #include "style.h"
@@ -26,23 +27,37 @@ struct Icon {
     int pattern, face;
     float radius;     // body corner radius
     bool inverted;    // colour 2 fills the body around the pattern instead of the pattern
+    int variant;      // 0 as drawn, 1 turned a quarter and shrunk, 2 turned an eighth and grown
+    bool rim;         // a band of colour 2 just inside the outline
 };
 
+// q picks inversion (bit 0), the pattern's variant and, in its upper half,
+// a rounder body with a rim, so icons that share a pattern still differ in
+// two ways besides the face.
 Icon iconOf(int n) {
-    static constexpr std::array<float, 12> radii = {4, 12, 22, 6, 16, 2, 26, 9, 14, 3, 19, 7};
+    static constexpr std::array<float, 12> radii = {3, 6, 2, 8, 4, 7, 22, 16, 26, 14, 20, 18};
     int a = n % 12, q = n / 12;
-    return {a, (q + a) % 12, radii[q % 12], q % 3 == 1};
+    return {a, (q + a) % 12, radii[q], (q & 1) != 0, (q >> 1) % 3, q >= 6};
 }
 
 ShapeP body(const Icon& ic) { return roundRect(kMid, kMid, kHalf, kHalf, ic.radius); }
 ShapeP inner(const Icon& ic) { return offset(body(ic), -10); }
 
+ShapeP basePattern(const Icon& ic);
+
 ShapeP pattern(const Icon& ic) {
+    ShapeP p = basePattern(ic);
+    if (ic.variant == 1) return transformed(p, kMid, kMid, 90, 0.78f);
+    if (ic.variant == 2) return transformed(p, kMid, kMid, 45, 1.2f);
+    return p;
+}
+
+ShapeP basePattern(const Icon& ic) {
     const float m = kMid;
     switch (ic.pattern) {
     case 0: return roundRect(m, m, 28, 28, 5);
     case 1: return outline(roundRect(m, m, 38, 38, ic.radius * 0.6f + 4), 12);
-    case 2: return polygon({{130, -2}, {130, 130}, {-2, 130}});
+    case 2: return roundRect(m, m, 19, 100, 0, -45);  // a diagonal band
     case 3: return unite(unite(rect(0, 26, 128, 40), rect(0, 58, 128, 72)), rect(0, 90, 128, 104));
     case 4: {
         ShapeP s;
@@ -66,7 +81,7 @@ ShapeP pattern(const Icon& ic) {
                 }
         return s;
     }
-    case 10: return rect(0, 0, m, 128);
+    case 10: return rect(-80, -80, m, 208);  // a half plane, whatever the turn
     default:
         return unite(roundRect(m, m, 9, 60, 2, 45), roundRect(m, m, 9, 60, 2, -45));
     }
@@ -75,7 +90,8 @@ ShapeP pattern(const Icon& ic) {
 // Layer 2's picture: the pattern, or the body around it.
 ShapeP layer2(const Icon& ic) {
     ShapeP p = intersect(pattern(ic), inner(ic));
-    return ic.inverted ? subtract(inner(ic), p) : p;
+    p = ic.inverted ? subtract(inner(ic), p) : p;
+    return ic.rim ? unite(p, outline(offset(body(ic), -7.5f), 5)) : p;
 }
 
 void eye(Canvas& c, float x, float y, float r) {
@@ -181,9 +197,53 @@ void paintLayer3(Canvas& c, int n) {
     c.fill(outline(offset(b, -2.5f), 5), kInk);
 }
 
+// The 3D set's cube skin: a shaded cube turning about its upright axis. A
+// quarter turn looks like the start again, so 24 frames loop seamlessly;
+// frame 0 is the resting pose the landing shows.
+constexpr int k3dFrames = 24;
+void paint3dCube(Canvas& c, int f) {
+    const float turn = (f * 90.f / k3dFrames + 20) * 3.14159265f / 180, tilt = -0.45f;
+    struct P3 { float x, y, z; };
+    auto project = [&](P3 p) {
+        float x = p.x * std::cos(turn) + p.z * std::sin(turn), z = -p.x * std::sin(turn) + p.z * std::cos(turn);
+        float y = p.y * std::cos(tilt) - z * std::sin(tilt);
+        float zz = p.y * std::sin(tilt) + z * std::cos(tilt);
+        return P3{kMid + x * 34, kMid + 4 + y * 34, zz};
+    };
+    // faces as four corners and the face's outward normal
+    const P3 n[6] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 1, 0}};
+    const Rgba tone[6] = {kMagenta, kMagenta, kMagenta, kMagenta, kCyan, kCyan};  // sides alike, so a quarter turn loops
+    struct Face { std::vector<Vec> pts; float depth; Rgba col; };
+    std::vector<Face> faces;
+    for (int i = 0; i < 6; ++i) {
+        P3 a = n[i], u = a.x != 0 ? P3{0, 1, 0} : P3{1, 0, 0};
+        P3 v{a.y * u.z - a.z * u.y, a.z * u.x - a.x * u.z, a.x * u.y - a.y * u.x};
+        P3 nn = project({a.x, a.y, a.z});
+        P3 o = project({0, 0, 0});
+        if (nn.z - o.z <= 0.01f) continue;  // facing away
+        Face fc{{}, nn.z - o.z, tone[i]};
+        for (auto [su, sv] : {std::pair{-1, -1}, {1, -1}, {1, 1}, {-1, 1}}) {
+            P3 q = project({a.x + su * u.x + sv * v.x, a.y + su * u.y + sv * v.y, a.z + su * u.z + sv * v.z});
+            fc.pts.push_back({q.x, q.y});
+        }
+        faces.push_back(fc);
+    }
+    ShapeP all;
+    for (auto& fc : faces) all = all ? unite(all, polygon(fc.pts)) : polygon(fc.pts);
+    if (all) c.glow(all, 8, withAlpha(kCyan, 0.4f));
+    for (auto& fc : faces) {
+        ShapeP poly = polygon(fc.pts);
+        float light = 0.45f + 0.55f * fc.depth;
+        c.fill(poly, mix(kNight, fc.col, light * 0.8f));
+        c.fill(offset(poly, -9), withAlpha(kNight, 0.55f));
+        c.fill(outline(poly, 3), mix(fc.col, kWhite, 0.4f));
+    }
+}
+
 }  // namespace
 
 void addIcons(Registry& r) {
+    r.add({"S_ICONOS_3D_CUBO", k3dFrames, kSize, kSize, 64, 64, std::nullopt, paint3dCube});
     r.add({"S_ICONOS_CUBO", kCubeIcons, kSize, kSize, 64, 64, std::nullopt, paintLayer1});
     r.add({"S_ICONOS_CUBO_2", kCubeIcons, kSize, kSize, 64, 64, std::nullopt, paintLayer2});
     r.add({"S_ICONOS_CUBO_3", kCubeIcons, kSize, kSize, 64, 64, std::nullopt, paintLayer3});

@@ -1,8 +1,10 @@
 // Sprite generator: paints every sprite sheet of the game into PNG strips and
 // writes the manifest the game loads them through.
 //
-//   sprite_gen --out DIR --fonts DIR [--overrides DIR]
+//   sprite_gen --out DIR --fonts DIR [--overrides DIR] [--only PREFIX]
 //
+// --only paints just the sprites whose names start with PREFIX (for quick
+// work on one group; the manifest then lists only those).
 // A file DIR_OVERRIDES/<NAME>.png replaces the painted sheet of that name; its
 // frame count is its width over the frame width, which it must divide.
 #include <SDL.h>
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <mutex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -99,18 +102,20 @@ std::string manifestEntry(const SpriteDef& d, int frames) {
 
 int main(int argc, char** argv) {
     fs::path out, fonts = "/usr/share/fonts/truetype/dejavu", overrides;
+    std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
         if (a == "--out") out = argv[i + 1];
         else if (a == "--fonts") fonts = argv[i + 1];
         else if (a == "--overrides") overrides = argv[i + 1];
+        else if (a == "--only") only = argv[i + 1];
         else {
             std::fprintf(stderr, "sprite_gen: unknown option %s\n", a.c_str());
             return 2;
         }
     }
     if (out.empty()) {
-        std::fprintf(stderr, "usage: sprite_gen --out DIR [--fonts DIR] [--overrides DIR]\n");
+        std::fprintf(stderr, "usage: sprite_gen --out DIR [--fonts DIR] [--overrides DIR] [--only PREFIX]\n");
         return 2;
     }
     if (!initText(fonts.string())) {
@@ -130,7 +135,15 @@ int main(int argc, char** argv) {
     addBackdrops(reg);
     addTiles(reg);
     addPieces(reg);
-    const auto& defs = reg.all();
+    std::vector<SpriteDef> defs;
+    std::set<std::string> names;
+    for (const SpriteDef& d : reg.all()) {
+        if (!names.insert(d.name).second) {
+            std::fprintf(stderr, "sprite_gen: %s is defined twice\n", d.name.c_str());
+            return 1;
+        }
+        if (d.name.rfind(only, 0) == 0) defs.push_back(d);
+    }
 
     // The biggest sheets first, so the threads finish together.
     std::vector<size_t> order(defs.size());
