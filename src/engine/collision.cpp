@@ -265,12 +265,14 @@ void World::Impl::runCollisions() {
                 if (o == &self || !o->alive() || !o->active() || !o->isA(c.other)) continue;
                 if (!shapesOverlap(shape(self), shape(*o))) continue;
                 const bool solid = self.solid || o->solid;
+                const double sx = preMotionX(self), sy = preMotionY(self);
+                const double ox = preMotionX(*o), oy = preMotionY(*o);
                 if (solid) {
                     // Both go back to where they stood before the motion.
-                    self.x = priv(self).mx;
-                    self.y = priv(self).my;
-                    o->x = priv(*o).mx;
-                    o->y = priv(*o).my;
+                    self.x = sx;
+                    self.y = sy;
+                    o->x = ox;
+                    o->y = oy;
                 }
                 ++handlerDepth;
                 touch(&self);
@@ -284,10 +286,10 @@ void World::Impl::runCollisions() {
                     o->x += o->hspeed();
                     o->y += o->vspeed();
                     if (shapesOverlap(shape(self), shape(*o))) {
-                        self.x = priv(self).mx;
-                        self.y = priv(self).my;
-                        o->x = priv(*o).mx;
-                        o->y = priv(*o).my;
+                        self.x = sx;
+                        self.y = sy;
+                        o->x = ox;
+                        o->y = oy;
                     }
                 }
                 if (--handlerDepth == 0) endHandlers();

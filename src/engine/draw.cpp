@@ -75,6 +75,14 @@ void drawBackgrounds(Impl& m, bool foreground) {
 
 }  // namespace
 
+double World::Impl::maxSpriteReach() const {
+    if (drawMargin < 0) {
+        drawMargin = 0;
+        for (const SpriteInfo& s : def->sprites()) drawMargin = std::max(drawMargin, std::hypot(s.width, s.height));
+    }
+    return drawMargin;
+}
+
 void World::Impl::addCmd(DrawCmd c) {
     c.depth = drawDepth;
     (drawingOverlay ? draw.overlay : draw.room).push_back(std::move(c));
@@ -98,21 +106,31 @@ void World::Impl::drawFrame() {
         }
     }
 
-    // Every visible active instance, and each tile layer, by depth.
+    // Every visible active instance, and each tile layer, by depth. An
+    // instance drawn with its sprite is looked up near the view only.
     const Rect vis = visibleRect(view);
     std::vector<Drawable> order;
+    std::vector<Instance*> found;
+    auto& drawList = events[static_cast<std::size_t>(Event::Draw)];
+    for (const ListEntry& e : drawList.refresh(listedFn()))
+        if (Instance* i = listedAt(e)) found.push_back(i);
+    for (const ListEntry& e : needLists[2].refresh(needFn(2)))
+        if (Instance* i = listedAt(e)) found.push_back(i);
+    syncIndex();
+    const double margin = 2 * maxSpriteReach();
+    candidates(Rect{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin}, true, scratch);
+    for (std::uint32_t k : scratch) found.push_back(inst(k));
+    std::sort(found.begin(), found.end(), [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
-    all.refresh(listedFn());
-    for (const ListEntry& e : all.items()) {
-        Instance* i = listedAt(e);
-        if (!i || !i->visible) continue;
+    for (Instance* i : found) {
+        if (!i->alive() || !i->active() || !i->visible) continue;
         if (!(typeInfo(i->type()).handlers & drawBit)) {
-            // Drawn with its sprite: only what the view can show.
             if (i->sprite == kNoSprite) continue;
             const Instance::Box b = spriteBox(*this, *i);
             if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) continue;
         }
-        order.push_back(Drawable{i->depth, e.serial, i, nullptr});
+        order.push_back(Drawable{i->depth, i->serial(), i, nullptr});
     }
     for (TileLayerRt& l : tileLayers) order.push_back(Drawable{l.depth, 0, nullptr, &l});
     std::stable_sort(order.begin(), order.end(), [](const Drawable& a, const Drawable& b) {

@@ -153,6 +153,9 @@ private:
         bool suspect = false;     // may have moved since the spatial index saw it
         bool pinned = false;      // handed out outside any handler: always rechecked
         double mx = 0, my = 0;    // where it stood before this step's motion
+        std::int64_t motionStep = -1;  // the step mx, my were taken in
+        std::int64_t touchStep = -1;   // the last step game code was handed it
+        std::uint8_t needs = 0;   // which per-step engine lists it is on
         std::uint8_t indexed = 0; // which spatial index holds it (0 none)
         int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;  // cells it is filed under
     };

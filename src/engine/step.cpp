@@ -22,26 +22,33 @@ void forEvent(Impl& m, Event e, F&& fn) {
     list.refresh(m.listedFn());
     // Additions made while this runs wait in the side list, so the items
     // themselves stay put for the whole phase.
+    list.beginWalk();
     const auto& items = list.items();
     for (std::size_t n = 0; n < items.size(); ++n) {
         if (Instance* i = m.listedAt(items[n])) m.call(*i, [&] { fn(*i); });
     }
+    list.endWalk();
 }
 
-// Same over every active instance, for the engine's own per-instance work.
+// The same over the instances on one of the engine's own lists, with no handler.
 template <class F>
-void forActive(Impl& m, F&& fn) {
+void forNeed(Impl& m, Need need, F&& fn) {
     m.flushDeactivations();
-    m.all.refresh(m.listedFn());
-    const auto& items = m.all.items();
+    const int bit = need == kNeedMotion ? 0 : need == kNeedAnimation ? 1 : 2;
+    DispatchList& list = m.needLists[static_cast<std::size_t>(bit)];
+    list.refresh(m.needFn(bit));
+    list.beginWalk();
+    const auto& items = list.items();
     for (std::size_t n = 0; n < items.size(); ++n) {
-        if (Instance* i = m.listedAt(items[n])) fn(*i);
+        if (Instance* i = m.listedAt(items[n]); i && (priv(*i).needs & need)) fn(*i);
     }
+    list.endWalk();
 }
 
 void beginStep(Impl& m) {
     m.purgeDead();
     ++m.step;
+    m.afterMotion = false;
     m.input = InputState::fold(m.input, m.queue);
     m.queue.clear();
     if (m.input.quitRequested) m.quit = true;
@@ -49,19 +56,29 @@ void beginStep(Impl& m) {
     for (PlayingSound& s : m.sounds)
         if (m.soundsPaused && !s.loop) ++s.endStep;
     std::erase_if(m.sounds, [&](const PlayingSound& s) { return !s.loop && s.endStep < m.step; });
-    forActive(m, [](Instance& i) {
+    // Previous positions: only an instance that moved or was handed to game
+    // code since the last step can differ from its previous position.
+    for (std::uint32_t s : m.pinned)
+        if (Instance* i = m.inst(s); i && i->alive()) m.reclassify(*i);
+    auto store = [](Instance& i) {
         i.xprevious = i.x;
         i.yprevious = i.y;
-    });
+    };
+    for (std::uint32_t s : m.touchedNow)
+        if (Instance* i = m.inst(s); i && i->alive()) store(*i);
+    for (std::uint32_t s : m.pinned)
+        if (Instance* i = m.inst(s); i && i->alive()) store(*i);
+    m.touchedNow.clear();
+    forNeed(m, kNeedMotion, store);
 }
 
 void runBeginStep(Impl& m) { forEvent(m, Event::BeginStep, [](Instance& i) { i.onBeginStep(); }); }
 
 void runTimers(Impl& m) {
-    // Every active instance counts down, with or without a timer handler,
-    // since game code reads its timers.
+    // Every active instance with a timer counts down, with or without a timer
+    // handler, since game code reads its timers.
     std::vector<Instance*> ready;
-    forActive(m, [&](Instance& i) {
+    forNeed(m, kNeedMotion, [&](Instance& i) {
         for (int a : i.alarm)
             if (a > 0) {
                 ready.push_back(&i);
@@ -77,6 +94,7 @@ void runTimers(Impl& m) {
                 if (m.typeInfo(i->type()).defines(Event::Alarm)) m.call(*i, [&] { i->onAlarm(n); });
             }
         }
+        if (i->alive()) m.reclassify(*i);
     }
 }
 
@@ -119,10 +137,12 @@ void runStep(Impl& m) { forEvent(m, Event::Step, [](Instance& i) { i.onStep(); }
 
 void runMotion(Impl& m) {
     m.sync();
-    forActive(m, [&](Instance& i) {
+    std::vector<Instance*> idle;
+    forNeed(m, kNeedMotion, [&](Instance& i) {
         auto& p = priv(i);
         p.mx = i.x;
         p.my = i.y;
+        p.motionStep = m.step;
         double h = i.hspeed(), v = i.vspeed();
         if (i.friction != 0 && (h != 0 || v != 0)) {
             const double s = std::hypot(h, v);
@@ -138,12 +158,17 @@ void runMotion(Impl& m) {
         }
         h = i.hspeed();
         v = i.vspeed();
-        if (h == 0 && v == 0) return;
+        if (h == 0 && v == 0) {
+            if (i.gravity == 0) idle.push_back(&i);
+            return;
+        }
         i.x += h;
         i.y += v;
         m.unindexInstance(i);
         m.indexInstance(i);
     });
+    for (Instance* i : idle) m.reclassify(*i);  // off the list once nothing moves it
+    m.afterMotion = true;
 }
 
 void runBoundaries(Impl& m) {
@@ -193,8 +218,8 @@ void followView(Impl& m) {
 
 void runAnimation(Impl& m) {
     std::vector<Instance*> ended;
-    forActive(m, [&](Instance& i) {
-        if (i.sprite == kNoSprite || i.animSpeed == 0) return;
+    forNeed(m, kNeedAnimation, [&](Instance& i) {
+        if (i.sprite == kNoSprite) return;
         const double n = m.self->spriteFrames(i.sprite);
         i.frame += i.animSpeed;
         if (i.frame >= n || i.frame < 0) {

@@ -65,27 +65,77 @@ void World::Impl::list(Instance& i) {
     if (p.listed) return;
     p.listed = true;
     const ListEntry e{p.serial, p.id.index};
-    all.add(e);
-    typeList(p.type).add(e);
+    DispatchList& t = typeList(p.type);
+    t.add(e);
+    t.tidy(listedFn());
     const std::uint32_t bits = typeInfo(p.type).handlers;
-    for (std::size_t ev = 0; ev < kEventCount; ++ev)
-        if (bits & (1u << ev)) events[ev].add(e);
+    for (std::size_t ev = 0; ev < kEventCount; ++ev) {
+        if (bits & (1u << ev)) {
+            events[ev].add(e);
+            events[ev].tidy(listedFn());
+        }
+    }
+    for (int n = 0; n < kNeedCount; ++n) {
+        if (p.needs & (1u << n)) {
+            needLists[static_cast<std::size_t>(n)].add(e);
+            needLists[static_cast<std::size_t>(n)].tidy(needFn(n));
+        }
+    }
 }
 
 void World::Impl::unlist(Instance& i) {
     auto& p = priv(i);
     if (!p.listed) return;
     p.listed = false;
-    all.markDirty();
     typeList(p.type).markDirty();
     const std::uint32_t bits = typeInfo(p.type).handlers;
     for (std::size_t ev = 0; ev < kEventCount; ++ev)
         if (bits & (1u << ev)) events[ev].markDirty();
+    for (int n = 0; n < kNeedCount; ++n)
+        if (p.needs & (1u << n)) needLists[static_cast<std::size_t>(n)].markDirty();
+}
+
+std::uint8_t World::Impl::classify(const Instance& i) const {
+    std::uint8_t n = 0;
+    bool timing = false;
+    for (int a : i.alarm) timing = timing || a > 0;
+    if (timing || i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0) n |= kNeedMotion;
+    if (i.sprite != kNoSprite) {
+        const double frames = self->spriteFrames(i.sprite);
+        // A one-frame sprite stepping by whole frames never shows a change.
+        const bool still = frames == 1 && i.animSpeed == std::floor(i.animSpeed) && i.frame >= 0 && i.frame < 1;
+        if ((!still && i.animSpeed != 0) || typeInfo(priv(i).type).defines(Event::AnimationEnd)) n |= kNeedAnimation;
+    }
+    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite) n |= kNeedWideDraw;
+    return n;
+}
+
+void World::Impl::reclassify(Instance& i) {
+    auto& p = priv(i);
+    const std::uint8_t now = classify(i);
+    const std::uint8_t added = now & ~p.needs, removed = p.needs & ~now;
+    p.needs = now;
+    if (!p.listed) return;
+    for (int n = 0; n < kNeedCount; ++n) {
+        auto& l = needLists[static_cast<std::size_t>(n)];
+        if (added & (1u << n)) l.add(ListEntry{p.serial, p.id.index});
+        if (removed & (1u << n)) l.markDirty();
+    }
 }
 
 void World::Impl::touch(Instance* i) {
     if (!i) return;
     auto& p = priv(*i);
+    if (p.touchStep != step) {
+        p.touchStep = step;
+        touchedNow.push_back(p.id.index);
+    }
+    // Handed out after the motion: remember where it stood before game code moves it.
+    if (afterMotion && p.motionStep != step) {
+        p.motionStep = step;
+        p.mx = i->x;
+        p.my = i->y;
+    }
     if (handlerDepth > 0) {
         if (!p.suspect) {
             p.suspect = true;
@@ -99,10 +149,15 @@ void World::Impl::touch(Instance* i) {
 
 void World::Impl::endHandlers() {
     // The handlers are done with the pointers they were given: file every
-    // instance they may have moved, then forget them.
+    // instance they may have moved, sort it into the lists it now needs, and
+    // forget it.
     syncIndex();
-    for (std::uint32_t s : suspects)
-        if (Instance* i = inst(s)) priv(*i).suspect = false;
+    for (std::uint32_t s : suspects) {
+        if (Instance* i = inst(s)) {
+            priv(*i).suspect = false;
+            if (i->alive()) reclassify(*i);
+        }
+    }
     suspects.clear();
 }
 
@@ -143,9 +198,11 @@ Instance* World::Impl::createInstance(TypeId type, double x, double y, const Pla
         i.blend = placed->blend;
     }
     ++aliveCount;
+    p.needs = classify(i);
     list(i);
     indexInstance(i);
     if (info.defines(Event::Create)) call(i, [&] { i.onCreate(); });
+    if (i.alive()) reclassify(i);
     return &i;
 }
 
@@ -183,6 +240,7 @@ void World::Impl::purgeDead() {
     }
     dead.clear();
     std::erase_if(pinned, [&](std::uint32_t s) { return inst(s) == nullptr; });
+    std::erase_if(touchedNow, [&](std::uint32_t s) { return inst(s) == nullptr; });
 }
 
 void World::Impl::clearInstances() {
@@ -197,7 +255,8 @@ void World::Impl::clearInstances() {
     for (std::uint32_t s = static_cast<std::uint32_t>(slots.size()); s-- > 0;) freeSlots.push_back(s);
     dead.clear();
     for (auto& l : events) l.clear();
-    all.clear();
+    for (auto& l : needLists) l.clear();
+    touchedNow.clear();
     for (auto& l : byType) l.clear();
     activeIndex.clear();
     inactiveIndex.clear();

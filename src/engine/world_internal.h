@@ -90,6 +90,15 @@ struct PlayingSound {
     std::int64_t endStep = 0;   // last step it plays in, when not looping
 };
 
+// Per-step engine work an instance needs besides its handlers; each bit is a
+// list, so that a pass visits only the instances with work in it.
+enum Need : std::uint8_t {
+    kNeedMotion = 1,     // a timer running, a speed or gravity
+    kNeedAnimation = 2,  // frames that change, or an animation-end handler
+    kNeedWideDraw = 4,   // drawn beyond what its box in the index suggests
+};
+inline constexpr int kNeedCount = 3;
+
 enum class RoomChange : std::uint8_t { None, Goto, Restart };
 
 // A deactivation asked for but not yet carried out (see activation.cpp).
@@ -113,7 +122,10 @@ struct World::Impl {
     std::vector<std::uint32_t> dead;       // removed this step, freed at its end
     std::uint64_t nextSerial = 1;
     std::array<DispatchList, kEventCount> events;
-    DispatchList all;                      // every active instance
+    std::array<DispatchList, kNeedCount> needLists;
+    std::vector<std::uint32_t> touchedNow;  // handed to game code since the step began
+    bool afterMotion = false;
+    mutable double drawMargin = -1;         // how far a sprite can reach from its box
     std::vector<DispatchList> byType;      // active instances of exactly that type
     std::size_t aliveCount = 0;
 
@@ -182,6 +194,17 @@ struct World::Impl {
     auto listedFn() const {
         return [this](const ListEntry& e) { return listedAt(e) != nullptr; };
     }
+    auto needFn(int bit) const {
+        return [this, bit](const ListEntry& e) {
+            Instance* i = listedAt(e);
+            return i && (priv(*i).needs & (1u << bit));
+        };
+    }
+    std::uint8_t classify(const Instance& i) const;
+    void reclassify(Instance& i);
+    // Where the instance stood before this step's motion.
+    double preMotionX(const Instance& i) const { return priv(i).motionStep == step ? priv(i).mx : i.x; }
+    double preMotionY(const Instance& i) const { return priv(i).motionStep == step ? priv(i).my : i.y; }
     const TypeInfo& typeInfo(TypeId t) const { return TypeRegistry::global().info(t); }
     DispatchList& typeList(TypeId t);
     const std::vector<TypeId>& familyOf(TypeId t) const;  // t and its descendants
@@ -229,6 +252,7 @@ struct World::Impl {
 
     // ---- draw.cpp ----
     void drawFrame();
+    double maxSpriteReach() const;
     void addCmd(DrawCmd c);
 
     // ---- state.cpp ----
