@@ -47,8 +47,12 @@ void World::Impl::startRoom(const std::string& name) {
         rt.shiftY = l.shiftY;
         for (const Tile& t : l.tiles) {
             const SpriteId s = def->spriteId(t.sprite);
-            rt.tiles.push_back(TileRt{s, t.frame, t.x, t.y, t.xscale, t.yscale});
-            if (const SpriteInfo* si = spriteInfo(s)) rt.maxTileW = std::max(rt.maxTileW, si->width * std::fabs(t.xscale));
+            const SpriteInfo* si = spriteInfo(s);
+            // Sprites are drawn about their origin; a tile keeps its cell
+            // whatever the tileset's origin and flips.
+            const double ox = si ? si->xorigin : 0, oy = si ? si->yorigin : 0;
+            rt.tiles.push_back(TileRt{s, t.frame, t.x + ox * t.xscale, t.y + oy * t.yscale, t.xscale, t.yscale});
+            if (si) rt.maxTileW = std::max(rt.maxTileW, si->width * std::fabs(t.xscale));
         }
         std::stable_sort(rt.tiles.begin(), rt.tiles.end(), [](const TileRt& a, const TileRt& b) { return a.x < b.x; });
         tileLayers.push_back(std::move(rt));
