@@ -1,0 +1,134 @@
+#include "effects/level_dressing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <utility>
+
+#include "effects/O_TILES_FONDOS.h"
+#include "effects/tile_depths.h"
+
+namespace game {
+
+namespace {
+
+constexpr double kCell = 64;        // the level grid
+constexpr double kFarScale = 2;     // far tiles are drawn at 128 px
+constexpr double kFarCell = kCell * kFarScale;
+constexpr double kViewMargin = 2048;  // past either end, for zoomed-out views
+
+// Frames of the tile sets (see the sprite generator's tiles.cpp).
+enum BlockFace : int { kLitTop = 1, kLitRight = 2, kLitLeft = 8 };
+enum FarFrame : int { kFarGrid = 0, kFarTower = 1, kFarTowerTop = 2, kFarBlock = 3, kFarArc = 6 };
+enum DetailFrame : int { kRivets = 0, kDottedLine = 3, kSpark = 7 };
+enum AccentFrame : int { kBar = 2, kDiamond = 6, kDot = 5 };
+
+using Cell = std::pair<long, long>;  // column, row
+
+// A small integer hash: the skyline's variety without a random source.
+std::uint32_t mix(long a, long b = 0) {
+    std::uint32_t h = static_cast<std::uint32_t>(a) * 0x9E3779B1u ^ static_cast<std::uint32_t>(b) * 0x85EBCA77u;
+    h ^= h >> 15;
+    h *= 0x2C1B3C6Du;
+    h ^= h >> 12;
+    return h;
+}
+
+std::set<Cell> solidCells(const eng::RoomData& room) {
+    std::set<Cell> cells;
+    for (const eng::PlacedInstance& p : room.instances) {
+        if (p.type != "O_BLOQUE_SOLIDO") continue;
+        const long c0 = std::lround(std::floor(p.x / kCell));
+        const long r0 = std::lround(std::floor(p.y / kCell));
+        const long w = std::max(1L, std::lround(std::abs(p.xscale)));
+        const long h = std::max(1L, std::lround(std::abs(p.yscale)));
+        for (long c = 0; c < w; ++c)
+            for (long r = 0; r < h; ++r) cells.insert({c0 + c, r0 + r});
+    }
+    return cells;
+}
+
+eng::TileLayer emptyLayer(TileDepth d) {
+    eng::TileLayer l;
+    l.depth = depthOf(d);
+    return l;
+}
+
+// Puts `l` into the room in place of any layer at its depth.
+void install(eng::RoomData& room, eng::TileLayer l) {
+    std::erase_if(room.tileLayers, [&](const eng::TileLayer& o) { return o.depth == l.depth; });
+    room.tileLayers.push_back(std::move(l));
+}
+
+void put(eng::TileLayer& l, const char* sprite, int frame, double x, double y, double scale = 1) {
+    l.tiles.push_back({sprite, frame, x, y, scale, scale});
+}
+
+// The far layer: a skyline of towers on the room's floor and a sparse grid
+// with a few big rings above it, wide enough for the parallax to slide over.
+void farLayer(const eng::RoomData& room, eng::TileLayer& far) {
+    const double slide = kParallaxShare * room.width;
+    const long first = std::lround(std::floor((-slide - kViewMargin) / kFarCell));
+    const long last = std::lround(std::ceil((room.width + slide + kViewMargin) / kFarCell));
+    const long rows = std::max(1L, std::lround(std::ceil(room.height / kFarCell)));
+    for (long c = first; c <= last; ++c) {
+        const std::uint32_t h = mix(c);
+        const long tower = (h % 3 == 0) ? 0 : static_cast<long>(1 + h % 5);
+        for (long r = 0; r < rows; ++r) {
+            const double x = static_cast<double>(c) * kFarCell;
+            const double y = room.height - static_cast<double>(r + 1) * kFarCell;
+            if (r < tower) {
+                put(far, "S_TILES_FONDO", r + 1 == tower ? kFarTowerTop : (r == 0 ? kFarBlock : kFarTower), x, y, kFarScale);
+            } else if (mix(c, r) % 7 == 0) {
+                put(far, "S_TILES_FONDO", kFarGrid, x, y, kFarScale);
+            }
+        }
+        // A ring of four quarters now and then, high up.
+        if (c % 2 == 0 && mix(c, 99) % 9 == 0 && rows > 4) {
+            const double x = static_cast<double>(c) * kFarCell, y = kFarCell;
+            for (int q = 0; q < 4; ++q)
+                put(far, "S_TILES_FONDO", kFarArc + q, x + (q % 2) * kFarCell, y + (q / 2) * kFarCell, kFarScale);
+        }
+    }
+}
+
+}  // namespace
+
+void dressLevelRoom(eng::RoomData& room) {
+    const std::set<Cell> solid = solidCells(room);
+    const auto empty = [&](long c, long r) { return !solid.count({c, r}); };
+
+    eng::TileLayer far = emptyLayer(TileDepth::Far);
+    eng::TileLayer pillars = emptyLayer(TileDepth::LevelColourMid);
+    eng::TileLayer colour2 = emptyLayer(TileDepth::PlayerColour2);
+    eng::TileLayer colour1 = emptyLayer(TileDepth::PlayerColour1);
+    eng::TileLayer details = emptyLayer(TileDepth::LevelColourNear);
+    farLayer(room, far);
+
+    for (const auto& [c, r] : solid) {
+        const double x = static_cast<double>(c) * kCell;
+        if (empty(c, r - 1)) {
+            // A floor surface: the row above it is where the player runs.
+            const double above = static_cast<double>(r - 1) * kCell;
+            if (c % 16 == 0 && empty(c, r - 2) && empty(c, r - 3) && empty(c, r - 4)) {
+                put(pillars, "S_TILES_BLOQUES", kLitLeft | kLitRight, x, above);
+                put(pillars, "S_TILES_BLOQUES", kLitLeft | kLitRight, x, above - kCell);
+                put(pillars, "S_TILES_BLOQUES", kLitLeft | kLitRight | kLitTop, x, above - 2 * kCell);
+                put(details, "S_TILES_DETALLE", kRivets, x, above - 2 * kCell);
+            }
+            if (c % 4 == 2) put(colour1, "S_TILES_COLOR_1", kBar, x, above);
+            if (c % 8 == 5) put(details, "S_TILES_DETALLE", kDottedLine, x, above);
+        }
+        if (empty(c, r + 1)) {
+            // A ceiling surface.
+            const double below = static_cast<double>(r + 1) * kCell;
+            if (c % 6 == 3) put(colour2, "S_TILES_COLOR_2", kDiamond, x, below);
+            if (c % 12 == 9) put(details, "S_TILES_DETALLE", kSpark, x, below);
+            if (c % 6 == 0) put(colour2, "S_TILES_COLOR_2", kDot, x, below);
+        }
+    }
+    for (eng::TileLayer* l : {&far, &pillars, &colour2, &colour1, &details}) install(room, std::move(*l));
+}
+
+}  // namespace game

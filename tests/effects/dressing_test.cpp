@@ -1,0 +1,71 @@
+// The level's tile dressing: five layers at the game's depths, nothing drawn
+// over a solid block's cell, a far layer wide enough for the parallax to
+// slide over the whole run, and the same tiles every time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "effects/level_dressing.h"
+
+namespace {
+
+// A 200-cell corridor: floor row 9, ceiling row 0, a step up at columns 50-59.
+eng::RoomData corridor() {
+    eng::RoomData room;
+    room.name = "FX_CORRIDOR";
+    room.width = 200 * 64;
+    room.height = 10 * 64;
+    for (int c = 0; c < 200; ++c) {
+        room.instances.push_back({"O_BLOQUE_SOLIDO", c * 64.0, 0});
+        room.instances.push_back({"O_BLOQUE_SOLIDO", c * 64.0, 9 * 64.0});
+        if (c >= 50 && c < 60) room.instances.push_back({"O_BLOQUE_SOLIDO", c * 64.0, 8 * 64.0});
+    }
+    room.instances.push_back({"object294", 128, 8 * 64.0});
+    return room;
+}
+
+TEST(LevelDressing, FiveLayersThatLeaveTheBlocksAndCoverTheParallaxSlide) {
+    eng::RoomData room = corridor();
+    std::set<std::pair<long, long>> solid;
+    for (const auto& p : room.instances)
+        if (p.type == "O_BLOQUE_SOLIDO") solid.insert({std::lround(p.x / 64), std::lround(p.y / 64)});
+    game::dressLevelRoom(room);
+
+    std::set<double> depths;
+    for (const eng::TileLayer& l : room.tileLayers) {
+        depths.insert(l.depth);
+        EXPECT_FALSE(l.tiles.empty()) << "depth " << l.depth;
+        if (l.depth == 150000) {
+            double left = 1e18, right = -1e18;
+            for (const eng::Tile& t : l.tiles) {
+                left = std::min(left, t.x);
+                right = std::max(right, t.x + 64 * t.xscale);
+            }
+            EXPECT_LE(left, -0.3 * room.width);
+            EXPECT_GE(right, 1.3 * room.width);
+            continue;
+        }
+        for (const eng::Tile& t : l.tiles)
+            EXPECT_FALSE(solid.count({std::lround(t.x / 64), std::lround(t.y / 64)}))
+                << "depth " << l.depth << " tile at " << t.x << "," << t.y;
+    }
+    EXPECT_EQ(depths, (std::set<double>{1000, 2000, 3000, 5000, 150000}));
+}
+
+TEST(LevelDressing, SameRoomSameTilesAndDressingTwiceReplaces) {
+    eng::RoomData a = corridor(), b = corridor();
+    game::dressLevelRoom(a);
+    game::dressLevelRoom(b);
+    game::dressLevelRoom(b);
+    ASSERT_EQ(a.tileLayers.size(), b.tileLayers.size());
+    for (std::size_t i = 0; i < a.tileLayers.size(); ++i) {
+        ASSERT_EQ(a.tileLayers[i].tiles.size(), b.tileLayers[i].tiles.size());
+        for (std::size_t k = 0; k < a.tileLayers[i].tiles.size(); ++k) {
+            EXPECT_EQ(a.tileLayers[i].tiles[k].x, b.tileLayers[i].tiles[k].x);
+            EXPECT_EQ(a.tileLayers[i].tiles[k].frame, b.tileLayers[i].tiles[k].frame);
+        }
+    }
+}
+
+}  // namespace
