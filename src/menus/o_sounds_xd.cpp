@@ -21,6 +21,7 @@ void O_SOUNDS_XD::act() {
     eng::World& w = world();
     GameState& s = gs(*this);
     const bool muting = s.sonido == 0;
+    if (!muting && !(s.sonido == 1)) return;  // no such setting: leave it
     s.sonido = muting ? 1 : 0;
     w.destroyAll<O_MUSICA_MENUS>();
     if (muting) w.stopSound(kMenu_SC);

@@ -74,6 +74,8 @@ void expectFirstStartValues(GameState& s) {
 }
 
 TEST(FirstStart, ReachesTheMainMenuWithEveryStartValue) {
+    const auto& errors = realGame()->errors();
+    ASSERT_TRUE(errors.empty()) << "the game refuses to start: " << errors.front();
     GameRun run;
     ASSERT_EQ(run.room(), "Valores");
     const int splash = run.stepUntilRoom("N_CAARGA");
