@@ -70,6 +70,8 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
         WindowInput input;
         eng::World& world = session.world();
         world.attachBackend(&backend);
+        // The game's fullscreen toggle reads the world's flag.
+        if (options.fullscreen) world.setFullscreen(true);
         world.start(options.room);
         SDL_StartTextInput();
 

@@ -165,12 +165,21 @@ std::shared_ptr<const eng::GameDefinition> build() {
 }  // namespace
 
 std::string scratchDir() {
-    static const std::string dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("kalvorin-platform-" + std::to_string(getpid()));
-        std::filesystem::create_directories(d);
-        return d.string();
-    }();
-    return dir;
+    // One folder per test process (CTest runs them side by side), removed at exit.
+    struct Scratch {
+        std::string dir;
+        Scratch() {
+            auto d = std::filesystem::temp_directory_path() / ("kalvorin-platform-" + std::to_string(getpid()));
+            std::filesystem::create_directories(d);
+            dir = d.string();
+        }
+        ~Scratch() {
+            std::error_code ec;
+            std::filesystem::remove_all(dir, ec);
+        }
+    };
+    static const Scratch scratch;
+    return scratch.dir;
 }
 
 std::shared_ptr<const eng::GameDefinition> definition() {
