@@ -12,6 +12,8 @@
 #include "core/o_musica_vaoult.h"
 #include "core/o_musica_zq.h"
 #include "core/object333.h"
+#include "core/object380.h"
+#include "core/object383.h"
 #include "core/open.h"
 #include "core/quit.h"
 #include "core/registration.h"
@@ -55,6 +57,8 @@ void registerCore(eng::GameDefinition& def) {
     def.addType<O_MUSICA_QX>();
     def.addType<O_MUSICA_ZQ>();
     def.addType<O_MUSICA_NEMBRA>();
+    def.addType<object380>();
+    def.addType<object383>();
 
     def.setCreationCode(kFirstRoom, valoresCode);
     def.setCreationCode(kLoadingRoom, loadingRoomCode);
