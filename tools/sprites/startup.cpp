@@ -32,9 +32,9 @@ void paintSplash(Canvas& c, int f) {
     float fadeOut = clamp01((1 - t) / 0.15f);  // the last frames fade to the next room
     float pop = easeBack(clamp01(t / 0.35f));
     float cx = 200, cy = 86;
-    if (pop > 0.01f) emblem(c, cx, cy, 96 * pop, (1 - clamp01(t / 0.35f)) * -90, fadeOut);
+    if (pop > 0.01f) emblem(c, cx, cy, 104 * pop, (1 - clamp01(t / 0.35f)) * -90, fadeOut);
     float word = clamp01((t - 0.25f) / 0.3f);
-    if (word > 0) titleWord(c, "KALVORIN", cx, 176 + (1 - easeOut(word)) * 14, 40, word * fadeOut);
+    if (word > 0) titleWord(c, "KALVORIN", cx, 178 + (1 - easeOut(word)) * 14, 46, word * fadeOut);
     // a bright line sweeps under the word once it stands
     float sweep = clamp01((t - 0.55f) / 0.3f);
     if (sweep > 0 && sweep < 1) {
@@ -81,7 +81,7 @@ void paintOpen(Canvas& c, int f) {
             float w = cellWave(x + 0.5f, y + 0.5f, 17.1f, 9.6f, 20.f);  // 0 centre, 1 corner
             float local = clamp01((t * 1.35f - w * 0.9f) / 0.35f);      // 0 covered, 1 open
             float edge = local > 0 && local < 1 ? std::sin(local * 3.14159f) : 0;
-            Rgba col = mix(kNight, (x + y) % 2 ? kCyan : kMagenta, edge * 0.7f);
+            Rgba col = mix(kNight, kCyan, edge * 0.45f);
             c.blendPixel(x, y, col, 1 - local);
         }
 }
@@ -96,7 +96,7 @@ void paintClose(Canvas& c, int f) {
             float w = (x + 0.5f) / c.width() * 0.8f + ((x + y) % 3) * 0.05f;
             float local = clamp01((t * 1.3f - w) / 0.3f);  // 0 clear, 1 covered
             float edge = local > 0 && local < 1 ? std::sin(local * 3.14159f) : 0;
-            Rgba col = mix(kNight, (y % 2) ? kMagenta : kCyan, edge * 0.6f);
+            Rgba col = mix(kNight, kMagenta, edge * 0.45f);
             c.blendPixel(x, y, col, local);
         }
 }

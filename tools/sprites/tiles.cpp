@@ -10,6 +10,9 @@
 //   S_TILES_COLOR_1  depth 2000   accent panels in colour 1
 //   S_TILES_COLOR_2  depth 3000   accent panels in colour 2
 //   S_TILES_FONDO    depth 150000 the far layer: towers and a grid
+//
+// The game's level dressing picks tiles by these frame numbers: add new
+// tiles at the end of a set, never reorder.
 #include <cmath>
 
 #include "sheet.h"
