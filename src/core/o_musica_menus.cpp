@@ -11,14 +11,14 @@ void O_MUSICA_MENUS::describe(eng::TypeBuilder<O_MUSICA_MENUS>& b) {
 void O_MUSICA_MENUS::onCreate() {
     eng::World& w = world();
     w.showCursor(true);
-    w.stopSound(kVAULT);
+    stopIfPlaying(w, kVAULT);
     stopTracks(w);
 }
 
 void O_MUSICA_MENUS::onStep() {
     eng::World& w = world();
     if (gs(*this).sonido == 0) {
-        w.stopSound(kVAULT);
+        stopIfPlaying(w, kVAULT);
         stopTracks(w);
         // Played once, so it starts again in the first step it is found ended.
         if (!w.isSoundPlaying(kMenu_SC)) w.playSound(kMenu_SC);

@@ -19,7 +19,7 @@ void O_MUSICA_VAOULT::onCreate() {
 void O_MUSICA_VAOULT::onStep() {
     eng::World& w = world();
     if (gs(*this).sonido == 0) {
-        w.stopSound(kMenu_SC);
+        stopIfPlaying(w, kMenu_SC);
         stopTracks(w, kLastVaultListTrack);
         if (!w.isSoundPlaying(kVAULT)) w.loopSound(kVAULT);
     } else {

@@ -5,15 +5,19 @@
 
 namespace game {
 
+void stopIfPlaying(eng::World& w, int n) {
+    if (w.isSoundPlaying(n)) w.stopSound(n);
+}
+
 void stopTracks(eng::World& w, int last) {
-    for (int n = kFirstTrack; n <= last; ++n) w.stopSound(n);
+    for (int n = kFirstTrack; n <= last; ++n) stopIfPlaying(w, n);
 }
 
 void stopEverySound(eng::World& w, int last) {
-    w.stopSound(kMenu_SC);
-    w.stopSound(kVAULT);
-    w.stopSound(kSOUND_MUERTE);
-    w.stopSound(kPRACTICE);
+    stopIfPlaying(w, kMenu_SC);
+    stopIfPlaying(w, kVAULT);
+    stopIfPlaying(w, kSOUND_MUERTE);
+    stopIfPlaying(w, kPRACTICE);
     stopTracks(w, last);
 }
 

@@ -32,9 +32,14 @@ inline constexpr int kLastTrack = kCancion_09;
 // The vault music's lists leave out the last two tracks.
 inline constexpr int kLastVaultListTrack = kCancion_07;
 
-// Stops sounds kFirstTrack..last.
+// Stops sound n if it plays. The music objects stop their lists every step;
+// stopping a silent sound changes nothing, and skipping it keeps the request
+// log from growing by a dozen entries a step while a menu is open.
+void stopIfPlaying(eng::World& w, int n);
+
+// Stops sounds kFirstTrack..last (those that play).
 void stopTracks(eng::World& w, int last = kLastTrack);
-// Stops every sound: 0, 1, 2, 4 and every track up to last.
+// Stops every sound that plays: 0, 1, 2, 4 and every track up to last.
 void stopEverySound(eng::World& w, int last = kLastTrack);
 
 // The track of the level music for a value of `musicakalvorin`; -1 for none.

@@ -35,6 +35,9 @@ TEST(LevelMusic, PlaysTheTrackOfTheTableOnceAndGoes) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.musicakalvorin.real());
         run.state().musicakalvorin = c.musicakalvorin;
+        run.world.loopSound(kVAULT);
+        run.world.playSound(kCancion_02);
+        run.world.playSound(kCancion_04);
         const std::size_t from = run.world.log().size();
         run.world.create<O_MUSICA_KALVORIN>(0, 0);
         EXPECT_EQ(run.world.count<O_MUSICA_KALVORIN>(), 0);
@@ -44,10 +47,11 @@ TEST(LevelMusic, PlaysTheTrackOfTheTableOnceAndGoes) {
         } else {
             EXPECT_EQ(p, std::vector<int>{c.sound});
         }
-        // The vault music and every track were stopped before the start.
-        const std::vector<int> stopped = requested(run, eng::RequestKind::SoundStop, from);
-        for (int n : {int(kVAULT), int(kCancion_01), int(kCancion_09)}) {
-            EXPECT_NE(std::find(stopped.begin(), stopped.end(), n), stopped.end()) << n;
+        // The vault music and every other track were stopped; a track that
+        // played already starts again from its beginning.
+        for (int n = kVAULT; n <= kLastTrack; ++n) {
+            if (n == kSOUND_MUERTE || n == kPRACTICE || n == 3) continue;
+            EXPECT_EQ(run.world.isSoundPlaying(n), n == c.sound) << n;
         }
     }
 }
