@@ -138,7 +138,10 @@ struct Player {
             return;
         }
         const bool chordRelative = line.role == Role::Bass || line.role == Role::Arp;
-        const int degree = chordRelative ? chordDegree(chord, s.degree) : s.degree;
+        // Chords on the fifth degree and up sit an octave down, so bass and
+        // arpeggio lines stay near the tonic instead of climbing with the root.
+        const int fold = chordRelative && chord.root >= 4 ? -7 : 0;
+        const int degree = chordRelative ? chordDegree(chord, s.degree) + fold : s.degree;
         const int note = base + scaleSemitones(song.scale, degree) + s.accidental;
         renderNote(patch, note, start, held, velocity, noteSeed, bus);
     }
