@@ -146,9 +146,38 @@ void paintTitleCard(Canvas& c, int) {
     titleWord(c, "KALVORIN", 320, 100, 56);
 }
 
+// The exit sign of the leftover objects: it blinks in at 0.1 frames per step
+// (6 frames, a second), then its second sprite shows frame 58 of 60, the
+// door nearly shut.
+void paintExitSign(Canvas& c, int f) {
+    float a = (f + 1) / 6.f;
+    ShapeP door = roundRect(32, 34, 16, 24, 3);
+    c.glow(door, 6, withAlpha(kLime, 0.4f * a));
+    c.fill(outline(door, 3), withAlpha(kLime, a));
+    c.fill(arrowGlyph(36, 34, 22, 0), withAlpha(kWhite, a));
+}
+
+void paintClosingDoor(Canvas& c, int f) {
+    float open = 1 - f / 59.f;
+    ShapeP frame = roundRect(32, 34, 16, 24, 3);
+    c.fill(outline(frame, 3), kLime);
+    c.fill(rect(17, 11, 17 + 30 * (1 - open), 57), withAlpha(mix(kLime, kNight, 0.5f), 0.9f));
+}
+
+// A plain white badge the game tints orange, then fuchsia.
+void paintTintBadge(Canvas& c, int) {
+    ShapeP s = regular(32, 32, 26, 6, 0);
+    c.glow(s, 6, withAlpha(kWhite, 0.35f));
+    c.fill(s, grey(0.85f));
+    c.fill(outline(offset(s, -2), 4), kWhite);
+}
+
 }  // namespace
 
 void addStartup(Registry& r) {
+    r.add({"S_EXIT_GAME", 6, 64, 64, 32, 32, MaskBox{8, 8, 56, 56}, paintExitSign});
+    r.add({"sprite515", 60, 64, 64, 32, 32, MaskBox{8, 8, 56, 56}, paintClosingDoor});
+    r.add({"S_COLORKJEFIUHDSKFH", 1, 64, 64, 32, 32, MaskBox{6, 6, 58, 58}, paintTintBadge});
     r.add({"S_INICIO", kSplashFrames, 400, 225, 200, 112, std::nullopt, paintSplash});
     r.add({"S_BARRA_LOADING", kLoadingFrames, 300, 36, 150, 18, std::nullopt, paintLoading});
     r.add({"S_OPEN", kOpenFrames, 36, 20, 0, 0, MaskBox{0, 0, 36, 20}, paintOpen});

@@ -82,6 +82,7 @@ TEST(Sheets, AnimationsFitTheirTimers) {
         {"S_OBJECT382", 2, 15.5, 30, "the closing transition must hold the lock past the room change at step 15"},
         {"S_RESPLANDOR_XD", 1, 1, 60, "a glow is a short flash"},
         {"S_RAYITO_XD", 1, 1, 60, "a spark is a short flash"},
+        {"sprite515", 1, 59, 600, "the exit sign is shown at frame 58"},
     };
     for (int i = 1; i <= 16; ++i) {
         char n[16];
@@ -103,7 +104,7 @@ TEST(Sheets, AnimationsFitTheirTimers) {
 TEST(Sheets, TintedSheetsAreGrey) {
     for (const char* name : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_CUADRADO_BLANCO", "S_RAYITO_XD", "S_ONDA",
                              "S_PARTICULA_ACTS", "S_PISO_MENU_XD", "S_PISO", "S_TILES_BLOQUES", "S_TILES_DETALLE",
-                             "S_TILES_COLOR_1", "S_TILES_COLOR_2", "S_TILES_FONDO"}) {
+                             "S_TILES_COLOR_1", "S_TILES_COLOR_2", "S_TILES_FONDO", "S_COLORKJEFIUHDSKFH"}) {
         SCOPED_TRACE(name);
         Image img = sheet(name);
         ASSERT_GT(img.w, 0);
