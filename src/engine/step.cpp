@@ -118,18 +118,17 @@ void runMouse(Impl& m) {
     if (b.held) forEvent(m, Event::MouseHeld, [&](Instance& i) { if (over(i)) i.onMouseHeld(); });
     if (b.pressed) forEvent(m, Event::MousePressed, [&](Instance& i) { if (over(i)) i.onMousePressed(); });
     if (b.released) forEvent(m, Event::MouseReleased, [&](Instance& i) { if (over(i)) i.onMouseReleased(); });
+    // Enter and leave compare with where the pointer was last step; both
+    // read the old flag, and it is updated once both have run.
     forEvent(m, Event::MouseEnter, [&](Instance& i) {
-        const bool o = over(i);
-        const bool was = priv(i).mouseOver;
-        priv(i).mouseOver = o;
-        if (o && !was) i.onMouseEnter();
+        if (over(i) && !priv(i).mouseOver) i.onMouseEnter();
     });
     forEvent(m, Event::MouseLeave, [&](Instance& i) {
-        const bool o = over(i);
-        const bool was = priv(i).mouseOver;
-        priv(i).mouseOver = o;
-        if (!o && was) i.onMouseLeave();
+        if (!over(i) && priv(i).mouseOver) i.onMouseLeave();
     });
+    for (Event e : {Event::MouseEnter, Event::MouseLeave})
+        for (const ListEntry& en : m.events[static_cast<std::size_t>(e)].items())
+            if (Instance* i = m.listedAt(en)) priv(*i).mouseOver = over(*i);
     if (b.released) forEvent(m, Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
 }
 

@@ -1,0 +1,117 @@
+// Handler inheritance, instance mouse events and the view following its target.
+#include <gtest/gtest.h>
+
+#include "fixtures.h"
+
+using namespace eng;
+using fixture::note;
+using fixture::trace;
+
+namespace {
+
+struct Target : Object<Target> {
+    static void describe(TypeBuilder<Target>& b) { b.name("EvTarget").sprite("S_BLOCK"); }
+};
+struct Base : Object<Base> {
+    static void describe(TypeBuilder<Base>& b) { b.name("EvBase").sprite("S_BLOCK").collision(&Base::hit); }
+    void onStep() override { note("base step"); }
+    void onEndStep() override { note("base end"); }
+    void hit(Target&) { note("base hit"); }
+};
+struct Child : Object<Child, Base> {
+    static void describe(TypeBuilder<Child>& b) { b.name("EvChild").sprite("S_BLOCK").collision(&Child::hitOwn); }
+    void onStep() override { note("child step"); }  // replaces the parent's wholly
+    void hitOwn(Target&) { note("child hit"); }
+};
+struct Grandchild : Object<Grandchild, Child> {
+    static void describe(TypeBuilder<Grandchild>& b) { b.name("EvGrandchild"); }
+};
+
+TEST(Events, AChildsHandlerReplacesItsParentsAndTheRestIsInherited) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    w.create<Target>(0, 0);
+    Instance& g = w.create<Grandchild>(0, 0);
+    g.setSprite(w.sprite("S_BLOCK"));
+    trace().clear();
+    w.step();
+    EXPECT_EQ(trace(), (std::vector<std::string>{"child step", "child hit", "base end"}));
+    // "Every instance of Base" reaches its descendants.
+    EXPECT_EQ(w.count<Base>(), 1);
+    EXPECT_EQ(w.find<Child>(), &g);
+    EXPECT_TRUE(TypeRegistry::global().info(typeOf<Grandchild>()).defines(Event::Step));
+    EXPECT_FALSE(TypeRegistry::global().info(typeOf<Target>()).defines(Event::Step));
+}
+
+struct Button : Object<Button> {
+    static void describe(TypeBuilder<Button>& b) { b.name("EvButton").sprite("S_BLOCK"); }
+    void onMousePressed() override { note("pressed"); }
+    void onMouseHeld() override { note("held"); }
+    void onMouseReleased() override { note("released"); }
+    void onMouseEnter() override { note("enter"); }
+    void onMouseLeave() override { note("leave"); }
+    void onGlobalMouseReleased() override { note("global released"); }
+};
+
+TEST(Events, MouseEventsHitTestPointerZeroThroughTheView) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R", {}, 4000, 575));
+    World w(def, 1);
+    w.start();
+    w.view().x = 1000;  // the button at room x 1100 shows at overlay x 100
+    w.create<Button>(1100, 100);
+    auto send = [&](InputEventKind k, double x, double y) { w.queueInput(InputEvent{k, 0, x, y, Key::None, {}}); };
+    struct Stage {
+        std::vector<std::pair<InputEventKind, double>> input;  // at overlay (x, 110)
+        std::vector<std::string> want;
+    };
+    const Stage stages[] = {
+        {{{InputEventKind::PointerMove, 110}}, {"enter"}},
+        {{{InputEventKind::PointerDown, 110}}, {"held", "pressed"}},
+        {{}, {"held"}},
+        {{{InputEventKind::PointerUp, 110}}, {"released", "global released"}},
+        {{{InputEventKind::PointerDown, 500}}, {"leave"}},
+        {{{InputEventKind::PointerUp, 500}}, {"global released"}},
+        // A tap shorter than a step still counts.
+        {{{InputEventKind::PointerDown, 120}, {InputEventKind::PointerUp, 120}}, {"pressed", "released", "enter", "global released"}},
+    };
+    for (std::size_t n = 0; n < std::size(stages); ++n) {
+        for (auto [k, x] : stages[n].input) send(k, x, 110);
+        trace().clear();
+        w.step();
+        EXPECT_EQ(trace(), stages[n].want) << "stage " << n;
+    }
+}
+
+TEST(Events, TheViewFollowsItsTargetWithinBordersAndStaysInTheRoom) {
+    auto def = fixture::makeDefinition();
+    RoomData r = fixture::room("R", {}, 3000, 1000);
+    r.view.follow = "EvTarget";
+    r.view.borderX = 200;
+    r.view.borderY = 100;
+    def->addType<Target>();
+    def->addRoom(r);
+    World w(def, 1);
+    w.start();
+    Target& t = w.create<Target>(500, 300);
+    struct Case {
+        double tx, ty, vx, vy;
+    };
+    const Case cases[] = {
+        {500, 300, 0, 0},        // inside the borders: the view stays
+        {900, 300, 76, 0},       // 200 px from the right edge of 1024
+        {2950, 900, 1976, 425},  // clamped to the room's far corner
+        {100, 50, 0, 0},         // clamped to the room's start
+    };
+    for (const Case& c : cases) {
+        t.x = c.tx;
+        t.y = c.ty;
+        w.step();
+        EXPECT_DOUBLE_EQ(w.view().x, c.vx) << c.tx;
+        EXPECT_DOUBLE_EQ(w.view().y, c.vy) << c.ty;
+    }
+}
+
+}  // namespace
