@@ -110,3 +110,59 @@ TEST(LevelCover, StaysUntilThePlayerHasSpawned) {
 
 }  // namespace
 }  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+// A level room whose creation code makes the level music, as the secret
+// area's rooms do, entered muted.
+TEST(LevelMusic, MutedEntryLeavesNoMusicObjectBehind) {
+    auto def = std::make_shared<eng::GameDefinition>();
+    registerCore(*def);
+    for (const char* name : {"Valores", "N_CAARGA", "MUTED_LEVEL"}) {  // the core's rooms
+        eng::RoomData room;
+        room.name = name;
+        def->addRoom(room);
+    }
+    def->setCreationCode("MUTED_LEVEL", [](eng::World& w) {
+        gs(w).sonido = 1;
+        gs(w).musicakalvorin = 1;
+        w.create<O_MUSICA_KALVORIN>(0, 0);
+    });
+    def->setRoomOrder({"MUTED_LEVEL", "Valores", "N_CAARGA"});
+    def->validate();
+    ASSERT_TRUE(def->errors().empty()) << def->errors().front();
+
+    eng::World w(def, 1);
+    w.start();
+    w.step();
+    EXPECT_EQ(w.count<O_MUSICA_KALVORIN>(), 0);
+    for (const eng::Request& r : w.log()) {
+        EXPECT_NE(r.kind, eng::RequestKind::SoundPlay);
+        EXPECT_NE(r.kind, eng::RequestKind::SoundLoop);
+    }
+}
+
+}  // namespace
+}  // namespace game::testing
+
+namespace game::testing {
+namespace {
+
+TEST(MenuMusic, StartsTheTuneAgainInTheStepItEnds) {
+    GameRun run;
+    run.toMainMenu();
+    ASSERT_EQ(run.countRequests(eng::RequestKind::SoundPlay, 0, kMenu_SC), 1);
+    // Played once, not looped: the tune must end, then start again at once.
+    int steps = 0;
+    while (run.countRequests(eng::RequestKind::SoundPlay, 0, kMenu_SC) < 2 && steps < 150 * 60) {
+        run.step();
+        ++steps;
+        ASSERT_TRUE(run.world.isSoundPlaying(kMenu_SC)) << "silent after step " << steps;
+    }
+    EXPECT_EQ(run.countRequests(eng::RequestKind::SoundPlay, 0, kMenu_SC), 2);
+    EXPECT_EQ(run.countRequests(eng::RequestKind::SoundLoop, 0, kMenu_SC), 0);
+}
+
+}  // namespace
+}  // namespace game::testing
