@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cmath>
 #include <fstream>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -24,6 +26,76 @@ int main(int argc, char** argv) {
     std::string dir = manifest.substr(0, manifest.find_last_of('/') + 1);
     nlohmann::json j;
     std::ifstream(manifest) >> j;
+    if (prefix == "@scene") {
+        // A mock level frame from the sheets, to judge them together.
+        std::map<std::string, std::pair<nlohmann::json, SDL_Surface*>> cache;
+        auto get = [&](const std::string& n) -> std::pair<nlohmann::json, SDL_Surface*>& {
+            auto it = cache.find(n);
+            if (it != cache.end()) return it->second;
+            for (auto& s : j["sprites"])
+                if (s["name"] == n) {
+                    SDL_Surface* raw = IMG_Load((dir + s["file"].get<std::string>()).c_str());
+                    cache[n] = {s, SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0)};
+                    SDL_FreeSurface(raw);
+                    return cache[n];
+                }
+            cache[n] = {nlohmann::json(), nullptr};
+            return cache[n];
+        };
+        art::Canvas out(1024, 575);
+        out.clear(art::hex(0x0A0B1E));
+        // draws frame f of sprite n with its origin at (x, y), scaled and tinted
+        auto put = [&](const std::string& n, int f, float x, float y, float sx = 1, float sy = 1, std::uint32_t tint = 0xFFFFFF, float alpha = 1) {
+            auto& [s, img] = get(n);
+            if (!img) return;
+            int fw = s["width"], fh = s["height"], ox = s["xorigin"], oy = s["yorigin"];
+            art::Rgba t = art::hex(tint);
+            int x0 = static_cast<int>(std::floor(x - ox * sx)), y0 = static_cast<int>(std::floor(y - oy * sy));
+            int w = static_cast<int>(std::ceil(fw * sx)), h = static_cast<int>(std::ceil(fh * sy));
+            for (int yy = 0; yy < h; ++yy)
+                for (int xx = 0; xx < w; ++xx) {
+                    int u = std::min(fw - 1, static_cast<int>(xx / sx)), v = std::min(fh - 1, static_cast<int>(yy / sy));
+                    auto* p = static_cast<std::uint8_t*>(img->pixels) + v * img->pitch + (f * fw + u) * 4;
+                    out.blendPixel(x0 + xx, y0 + yy, {p[0] / 255.f * t.r, p[1] / 255.f * t.g, p[2] / 255.f * t.b, 1}, p[3] / 255.f * alpha);
+                }
+        };
+        const std::uint32_t level = 0x2040A0, c1 = 0x00FF80, c2 = 0xFF00FF;
+        put("S_FONDO_ANIMADO_481", 3, 1, 1, 2.1f, 2.1f);
+        for (int i = 0; i < 9; ++i) {
+            int tower = 1 + (i * 7 % 4);
+            for (int r = 0; r < tower; ++r) put("S_TILES_FONDO", r + 1 == tower ? 2 : 1, i * 128.f, 447 - 128.f * (r + 1), 2, 2, level);
+        }
+        for (int c = 0; c < 16; ++c) {
+            put("S_TILES_BLOQUES", 1, c * 64.f, 447, 1, 1, level);
+            put("S_TILES_BLOQUES", 0, c * 64.f, 511, 1, 1, level);
+            if (c % 4 == 2) put("S_TILES_COLOR_1", 2, c * 64.f, 447, 1, 1, c1);
+        }
+        for (int c : {9, 13}) {
+            put("S_TILES_BLOQUES", 1 | 2 | 8, c * 64.f, 383, 1, 1, level);
+            put("S_TILES_DETALLE", 0, c * 64.f, 383, 1, 1, level);
+        }
+        put("S_PELIGRO_01", 0, 704, 383);
+        put("S_PELIGRO_01", 0, 768, 383);
+        put("S_PELIGRO_02", 0, 960, 383);
+        put("S_PORTAL_GRAVEDAD_INVERSA", 0, 1000, 255);
+        put("S_ORBE_AMARILLO", 0, 600, 300);
+        for (int k = 0; k < 6; ++k) {
+            put("S_CUADRADO_BLANCO", 0, 300 - k * 26.f, 410 + (k % 3 - 1) * 10.f, 0.8f - k * 0.1f, 0.8f - k * 0.1f, k % 2 ? c1 : c2);
+            put("S_CUADRADO_BLANCO", 0, 120 + k * 140.f, 120 + (k * 37 % 90), 1.1f, 1.1f, k % 2 ? c1 : c2, 0.6f);
+        }
+        int icon = argc > 4 ? std::atoi(argv[4]) : 1;
+        put("S_ICONOS_CUBO", icon, 352, 415, 0.5f, 0.5f, c1);
+        put("S_ICONOS_CUBO_2", icon, 352, 415, 0.5f, 0.5f, c2);
+        put("S_ICONOS_CUBO_3", icon, 352, 415, 0.5f, 0.5f);
+        out.fill(art::rect(347, 34, 347 + 320 * 0.37f, 45), art::hex(0x00FFFF));
+        put("SB____S_BARRA_VACIA", 0, 345, 30);
+        art::TextStyle st;
+        st.size = 16;
+        art::drawText(out, "37%", 705, 40, st);
+        put("S_PAUSE", 0, 995, 29);
+        art::writeFile(outPath, art::encodePng(1024, 575, out.toRgba8()));
+        return 0;
+    }
     if (prefix.rfind("@", 0) == 0) {
         // stacked three-layer icons: "@S_ICONOS_CUBO" tints _ and _2, then lays _3 on top
         std::string base = prefix.substr(1);
