@@ -469,10 +469,14 @@ void World::setFullscreen(bool on) {
 }
 bool World::fullscreen() const { return impl_->fullscreen; }
 void World::showCursor(bool shown) {
+    // Game code sets the cursor every step; only a change is worth a request.
+    if (impl_->cursor == shown) return;
     impl_->logRequest(RequestKind::Cursor, shown ? 1 : 0);
     impl_->cursor = shown;
     if (impl_->backend) impl_->backend->showCursor(shown);
 }
+
+bool World::cursorShown() const { return impl_->cursor; }
 void World::messageBox(const std::string& text) {
     impl_->logRequest(RequestKind::MessageBox, 0, text);
     if (impl_->backend) impl_->backend->messageBox(text);

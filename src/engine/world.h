@@ -173,7 +173,8 @@ public:
     void openUrl(const std::string& url);
     void setFullscreen(bool on);
     bool fullscreen() const;
-    void showCursor(bool shown);
+    void showCursor(bool shown);            // requested only when it changes
+    bool cursorShown() const;
     void messageBox(const std::string& text);
     void quit();
 
