@@ -121,9 +121,9 @@ TEST(Parallax, TurnsWithTheRunAndKeepsItsSpeedForACodeOutsideTheTable) {
 fx::Level animatedLevel() {
     fx::Level lvl;
     for (int n = 481; n <= 490; ++n) lvl.def().addSprite(fx::stubSprite("S_FONDO_ANIMADO_" + std::to_string(n), 3));
-    lvl.room.instances.push_back({"O_FONDOS_ANIMADOS", 40, 40});
-    lvl.room.instances.push_back({"O_FONDOS_ANIMADOS", 80, 80});
-    lvl.room.view = {500, 300, 1024, 575};
+    lvl.room.instances.push_back(fx::placed("O_FONDOS_ANIMADOS", 40, 40));
+    lvl.room.instances.push_back(fx::placed("O_FONDOS_ANIMADOS", 80, 80));
+    lvl.room.view = fx::viewAt(500, 300);
     return lvl;
 }
 
@@ -146,7 +146,9 @@ TEST(AnimatedBackground, ShownPinnedAndRepickedOrRemovedByTheMenusChoice) {
             EXPECT_EQ(b.y, 301);
             EXPECT_EQ(b.xscale, choice == 0 ? 2.1 : 1);
             // Any other value keeps the picture it was placed with.
-            if (choice != 0) EXPECT_EQ(b.sprite, w.sprite("S_FONDO_ANIMADO_481"));
+            if (choice != 0) {
+                EXPECT_EQ(b.sprite, w.sprite("S_FONDO_ANIMADO_481"));
+            }
         });
     }
 }

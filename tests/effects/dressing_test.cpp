@@ -6,6 +6,7 @@
 #include <cmath>
 #include <set>
 
+#include "effects/effects_fixture.h"
 #include "effects/level_dressing.h"
 
 namespace {
@@ -17,11 +18,11 @@ eng::RoomData corridor() {
     room.width = 200 * 64;
     room.height = 10 * 64;
     for (int c = 0; c < 200; ++c) {
-        room.instances.push_back({"O_BLOQUE_SOLIDO", c * 64.0, 0});
-        room.instances.push_back({"O_BLOQUE_SOLIDO", c * 64.0, 9 * 64.0});
-        if (c >= 50 && c < 60) room.instances.push_back({"O_BLOQUE_SOLIDO", c * 64.0, 8 * 64.0});
+        room.instances.push_back(fx::placed("O_BLOQUE_SOLIDO", c * 64.0, 0));
+        room.instances.push_back(fx::placed("O_BLOQUE_SOLIDO", c * 64.0, 9 * 64.0));
+        if (c >= 50 && c < 60) room.instances.push_back(fx::placed("O_BLOQUE_SOLIDO", c * 64.0, 8 * 64.0));
     }
-    room.instances.push_back({"object294", 128, 8 * 64.0});
+    room.instances.push_back(fx::placed("object294", 128, 8 * 64.0));
     return room;
 }
 

@@ -29,6 +29,38 @@ inline eng::SpriteInfo stubSprite(std::string name, int frames = 1, double w = 1
     return s;
 }
 
+// An instance of `type` placed at (x, y).
+inline eng::PlacedInstance placed(std::string type, double x, double y) {
+    eng::PlacedInstance p;
+    p.type = std::move(type);
+    p.x = x;
+    p.y = y;
+    return p;
+}
+
+// View 0 starting with its top-left corner at (x, y), unzoomed.
+inline eng::RoomView viewAt(double x, double y) {
+    eng::RoomView v;
+    v.x = x;
+    v.y = y;
+    return v;
+}
+
+// Input events of pointer 0 and of the keyboard.
+inline eng::InputEvent pointerEvent(eng::InputEventKind kind, double x, double y) {
+    eng::InputEvent e;
+    e.kind = kind;
+    e.x = x;
+    e.y = y;
+    return e;
+}
+inline eng::InputEvent keyEvent(eng::InputEventKind kind, eng::Key k) {
+    eng::InputEvent e;
+    e.kind = kind;
+    e.key = k;
+    return e;
+}
+
 class Level {
 public:
     Level() : def_(std::make_shared<eng::GameDefinition>()) {

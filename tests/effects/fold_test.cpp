@@ -34,7 +34,7 @@ constexpr int kFoldFrames = 34;
 fx::Level foldLevel() {
     fx::Level lvl;
     lvl.def().addType<FxFolder>();
-    lvl.room.instances.push_back({"FxFolder", 0, 0});
+    lvl.room.instances.push_back(fx::placed("FxFolder", 0, 0));
     return lvl;
 }
 
@@ -51,7 +51,9 @@ TEST(MirrorFold, ThirtyFourFramesEachWayLandingExactlyOnOne) {
     for (int i = 1; i <= kFoldFrames; ++i) {
         w.step();
         ASSERT_EQ(w.drawList().foldScale, lvl.state().xxx.real());
-        if (i < kFoldFrames) ASSERT_GT(lvl.state().xxx.real(), -1) << "frame " << i;
+        if (i < kFoldFrames) {
+            ASSERT_GT(lvl.state().xxx.real(), -1) << "frame " << i;
+        }
     }
     EXPECT_NEAR(lvl.state().xxx.real(), -1.04, 1e-9);
     lvl.steps(20);

@@ -54,7 +54,7 @@ fx::Level trailLevel() {
     fx::Level lvl;
     lvl.def().addSprite(fx::stubSprite("S_CUADRADO_BLANCO"));
     lvl.def().addType<FxTrailMaker>();
-    lvl.room.instances.push_back({"FxTrailMaker", 5000, 1000});
+    lvl.room.instances.push_back(fx::placed("FxTrailMaker", 5000, 1000));
     return lvl;
 }
 
@@ -136,8 +136,8 @@ fx::Level viewSquareLevel() {
     fx::Level lvl;
     lvl.def().addSprite(fx::stubSprite("S_CUADRADO_BLANCO"));
     lvl.def().addType<FxSquareMaker>();
-    lvl.room.instances.push_back({"FxSquareMaker", 0, 0});
-    lvl.room.view = {3000, 500, 1024, 575};
+    lvl.room.instances.push_back(fx::placed("FxSquareMaker", 0, 0));
+    lvl.room.view = fx::viewAt(3000, 500);
     return lvl;
 }
 
@@ -178,7 +178,9 @@ TEST(ViewSquares, DriftTurnAndEndInsideTheView) {
         w.forEach<game::particula_view_xdd>([&](auto& s) {
             EXPECT_EQ(s.blend, 16777215u);
             auto key = std::make_pair(s.id().index, s.id().generation);
-            if (lastAngle.count(key)) EXPECT_DOUBLE_EQ(s.angle - lastAngle[key], -4.5);
+            if (lastAngle.count(key)) {
+                EXPECT_DOUBLE_EQ(s.angle - lastAngle[key], -4.5);
+            }
             lastAngle[key] = s.angle;
         });
         w.forEach<game::particula_view_xdd2>([](auto& s) { EXPECT_EQ(s.blend, 255u); });
@@ -201,7 +203,7 @@ TEST(ViewSquares, DriftTurnAndEndInsideTheView) {
 TEST(LowDetail, NoSquareOfEitherKindEverLives) {
     fx::Level lvl = viewSquareLevel();
     lvl.def().addType<FxTrailMaker>();
-    lvl.room.instances.push_back({"FxTrailMaker", 3500, 700});
+    lvl.room.instances.push_back(fx::placed("FxTrailMaker", 3500, 700));
     eng::World& w = lvl.start([](game::GameState& s) {
         fx::playing(s);
         s.pobre = 1;

@@ -25,17 +25,17 @@ fx::Level runLevel() {
         lvl.def().addSprite(fx::stubSprite(s, 1, 80, 80));
     lvl.room.width = 60000;
     lvl.room.height = 40000;
-    lvl.room.view = {0, 19700, 1024, 575};
+    lvl.room.view = fx::viewAt(0, 19700);
     lvl.room.view.borderX = 400;
     lvl.room.view.borderY = 250;
-    lvl.room.instances.push_back({"object294", 200, 20000});
+    lvl.room.instances.push_back(fx::placed("object294", 200, 20000));
     lvl.creation = [](eng::World& w) { game::setUpLevelRoom(w, {"FX_ROOM", game::LevelSet::Vantor, 1}); };
     return lvl;
 }
 
 void releaseKey(eng::World& w, eng::Key k) {
-    w.queueInput({eng::InputEventKind::KeyDown, 0, 0, 0, k});
-    w.queueInput({eng::InputEventKind::KeyUp, 0, 0, 0, k});
+    w.queueInput(fx::keyEvent(eng::InputEventKind::KeyDown, k));
+    w.queueInput(fx::keyEvent(eng::InputEventKind::KeyUp, k));
     w.step();
 }
 
@@ -103,7 +103,7 @@ TEST(PauseInLevel, TheRunnersCullingNeverFreezesThePauseButton) {
             w.step();
             ASSERT_TRUE(w.exists<game::O_PAUSE>()) << "frozen at step " << i;
         }
-        w.queueInput({eng::InputEventKind::PointerDown, 0, 995, 29});
+        w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerDown, 995, 29));
         w.step();
         EXPECT_EQ(lvl.state().pause, 1);
     }

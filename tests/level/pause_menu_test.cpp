@@ -36,7 +36,7 @@ fx::Level pausableLevel() {
     eng::RoomData list;
     list.name = "MENU_LVS";
     lvl.def().addRoom(list);
-    lvl.room.view = {2000, 300, 1024, 575};
+    lvl.room.view = fx::viewAt(2000, 300);
     lvl.creation = [](eng::World& w) {
         w.create<game::O_TILES_TEMATICOS>(0, 0);
         w.create<game::O_TILES_FONDOS>(0, 0);
@@ -50,12 +50,12 @@ fx::Level pausableLevel() {
 eng::World& startPausable(fx::Level& lvl) { return lvl.start(fx::playing); }
 
 void press(eng::World& w, double x, double y) {
-    w.queueInput({eng::InputEventKind::PointerMove, 0, x, y});
-    w.queueInput({eng::InputEventKind::PointerDown, 0, x, y});
+    w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerMove, x, y));
+    w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerDown, x, y));
     w.step();
 }
 void release(eng::World& w, double x, double y) {
-    w.queueInput({eng::InputEventKind::PointerUp, 0, x, y});
+    w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerUp, x, y));
     w.step();
 }
 void tap(eng::World& w, double x, double y) {
@@ -63,8 +63,8 @@ void tap(eng::World& w, double x, double y) {
     release(w, x, y);
 }
 void key(eng::World& w, eng::Key k) {
-    w.queueInput({eng::InputEventKind::KeyDown, 0, 0, 0, k});
-    w.queueInput({eng::InputEventKind::KeyUp, 0, 0, 0, k});
+    w.queueInput(fx::keyEvent(eng::InputEventKind::KeyDown, k));
+    w.queueInput(fx::keyEvent(eng::InputEventKind::KeyUp, k));
     w.step();
 }
 
@@ -101,10 +101,10 @@ TEST(PauseButton, EscapeAndBackPauseOnReleaseOnly) {
         fx::Level lvl = pausableLevel();
         eng::World& w = startPausable(lvl);
         lvl.steps(2);
-        w.queueInput({eng::InputEventKind::KeyDown, 0, 0, 0, k});
+        w.queueInput(fx::keyEvent(eng::InputEventKind::KeyDown, k));
         w.step();
         EXPECT_EQ(lvl.state().pause, 0);
-        w.queueInput({eng::InputEventKind::KeyUp, 0, 0, 0, k});
+        w.queueInput(fx::keyEvent(eng::InputEventKind::KeyUp, k));
         w.step();
         EXPECT_EQ(lvl.state().pause, 1);
         // The screen it opened did not take the same release as "leave".
@@ -169,7 +169,7 @@ TEST(PauseScreen, ButtonsAnswerUnderTheirPicturesWhateverTheView) {
     tap(w, kPauseX, kPauseY);
     press(w, kResetX, kResetY);
     EXPECT_DOUBLE_EQ(w.find<game::P_RESET>()->scale, 1.1);
-    w.queueInput({eng::InputEventKind::PointerMove, 0, 10, 10});
+    w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerMove, 10, 10));
     w.step();
     EXPECT_EQ(w.find<game::P_RESET>()->scale, 1);  // leaving it lets go
     release(w, 10, 10);
