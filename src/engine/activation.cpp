@@ -49,14 +49,14 @@ void World::Impl::flushDeactivations() {
         candidates(d.rect, true, c);
         for (std::uint32_t k : c) {
             Instance* i = inst(k);
-            if (i == d.except || !i->active()) continue;
+            if (i->id() == d.except || !priv(*i).active) continue;
             if (boxInRect(shape(*i).box, d.rect)) setActive(*i, false);
         }
     }
 }
 
 void World::deactivateRegion(double x, double y, double w, double h, const Instance* except) {
-    impl_->pendingDeactivations.push_back(PendingDeactivation{normalised(x, y, w, h), except});
+    impl_->pendingDeactivations.push_back(PendingDeactivation{normalised(x, y, w, h), except ? except->id() : kNoInstance});
 }
 
 void World::activateRegion(double x, double y, double w, double h) {
@@ -84,7 +84,7 @@ void World::activateRegion(double x, double y, double w, double h) {
             const Instance::Box b = m.shape(*i).box;
             if (boxInRect(b, window)) continue;
             for (const PendingDeactivation& d : m.pendingDeactivations) {
-                if (i != d.except && boxInRect(b, d.rect)) {
+                if (i->id() != d.except && boxInRect(b, d.rect)) {
                     off.push_back(i);
                     break;
                 }
@@ -96,7 +96,7 @@ void World::activateRegion(double x, double y, double w, double h) {
     m.candidates(window, false, c);
     for (std::uint32_t k : c) {
         Instance* i = m.inst(k);
-        if (!i->active() && boxInRect(m.shape(*i).box, window)) m.setActive(*i, true);
+        if (!priv(*i).active && boxInRect(m.shape(*i).box, window)) m.setActive(*i, true);
     }
 }
 
@@ -110,7 +110,7 @@ void World::activateAll() {
     m.flushDeactivations();
     for (auto& s : m.slots) {
         Instance* i = s.inst.p.get();
-        if (i && i->alive() && !i->active()) m.setActive(*i, true);
+        if (i && i->alive() && !priv(*i).active) m.setActive(*i, true);
     }
 }
 

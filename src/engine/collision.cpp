@@ -247,7 +247,9 @@ void World::moveContactSolid(Instance& self, double direction, double maxDistanc
 
 void World::Impl::runCollisions() {
     sync();
-    const auto& list = events[static_cast<std::size_t>(Event::Collision)].refresh(listedFn());
+    DispatchList& walk = events[static_cast<std::size_t>(Event::Collision)];
+    const auto& list = walk.refresh(listedFn());
+    walk.beginWalk();
     std::vector<std::uint32_t> near;
     for (std::size_t n = 0; n < list.size(); ++n) {
         Instance* selfp = listedAt(list[n]);
@@ -296,6 +298,7 @@ void World::Impl::runCollisions() {
             }
         }
     }
+    walk.endWalk();
 }
 
 }  // namespace eng

@@ -76,9 +76,11 @@ void World::Impl::startRoom(const std::string& name) {
         flushDeactivations();
         auto& list = events[static_cast<std::size_t>(Event::GameStart)];
         list.refresh(listedFn());
+        list.beginWalk();
         const auto& items = list.items();
         for (std::size_t n = 0; n < items.size(); ++n)
             if (Instance* i = listedAt(items[n])) call(*i, [&] { i->onGameStart(); });
+        list.endWalk();
     }
     auto it = d().creation.find(roomName);
     if (it != d().creation.end() && it->second) {
@@ -90,9 +92,11 @@ void World::Impl::startRoom(const std::string& name) {
     flushDeactivations();
     auto& list = events[static_cast<std::size_t>(Event::RoomStart)];
     list.refresh(listedFn());
+    list.beginWalk();
     const auto& items = list.items();
     for (std::size_t n = 0; n < items.size(); ++n)
         if (Instance* i = listedAt(items[n])) call(*i, [&] { i->onRoomStart(); });
+    list.endWalk();
 }
 
 // End of step: a whole-state load asked for during the step, then a room

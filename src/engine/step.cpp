@@ -25,6 +25,8 @@ void forEvent(Impl& m, Event e, F&& fn) {
     list.beginWalk();
     const auto& items = list.items();
     for (std::size_t n = 0; n < items.size(); ++n) {
+        // A region deactivated by the previous handler runs nothing more.
+        if (!m.pendingDeactivations.empty()) m.flushDeactivations();
         if (Instance* i = m.listedAt(items[n])) m.call(*i, [&] { fn(*i); });
     }
     list.endWalk();

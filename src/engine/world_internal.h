@@ -101,10 +101,11 @@ inline constexpr int kNeedCount = 3;
 
 enum class RoomChange : std::uint8_t { None, Goto, Restart };
 
-// A deactivation asked for but not yet carried out (see activation.cpp).
+// A deactivation asked for but not yet carried out (see activation.cpp). The
+// spared instance is held by id, so a snapshot taken meanwhile stays right.
 struct PendingDeactivation {
     Rect rect;
-    const Instance* except = nullptr;
+    InstanceId except;
 };
 
 struct World::Impl {

@@ -87,6 +87,25 @@ TEST(Activation, InactiveInstancesAreFrozenUnseenAndGoOnUnchanged) {
     EXPECT_DOUBLE_EQ(t.x, x + 3);
 }
 
+// Deactivates everything around it but itself in its step, as a pause does.
+struct Pauser : Object<Pauser> {
+    static void describe(TypeBuilder<Pauser>& b) { b.name("ActPauser"); }
+    void onStep() override { world().deactivateRegion(0, 0, 1000, 1000, this); }
+};
+
+TEST(Activation, AnInstanceDeactivatedEarlierInAPhaseRunsNothingMoreInIt) {
+    World w = makeWorld();
+    Pauser& p = w.create<Pauser>(10, 10);
+    Ticker& t = w.create<Ticker>(50, 50);  // created after: it would run after the pauser
+    w.step();
+    EXPECT_EQ(t.steps, 0);
+    EXPECT_FALSE(t.active());
+    EXPECT_TRUE(p.active());
+    World copy = w;  // a snapshot keeps who was spared
+    copy.step();
+    EXPECT_EQ(copy.count<Pauser>(), 1);
+}
+
 // The level's cull with a view at (vx, 0) of 1024 by 575.
 void cull(World& w, const Instance* runner, double vx) {
     const double vy = 0, vw = 1024, vh = 575;
