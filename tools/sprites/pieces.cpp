@@ -33,8 +33,6 @@ void portal(Registry& r, const std::string& name, Rgba col, std::function<ShapeP
            }});
 }
 
-ShapeP noSign(float, float) { return nullptr; }
-
 void speedPortal(Registry& r, const std::string& name, int arrows, Rgba col) {
     r.add({name, 1, 64, 128, 0, 0, MaskBox{8, 8, 56, 120}, [=](Canvas& c, int) {
                ShapeP body = roundRect(32, 64, 24, 56, 10);
