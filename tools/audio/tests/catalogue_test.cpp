@@ -77,7 +77,8 @@ TEST(Catalogue, ManifestListsEveryGameSoundByNumber) {
 // Every file decodes to stereo of the length the manifest gives, is audible
 // and never clips; each kind of sound keeps to its length.
 TEST(Catalogue, FilesDecodeCleanAtTheirStatedLength) {
-    for (const auto& s : readManifest().at("sounds")) {
+    const nlohmann::json manifest = readManifest();
+    for (const auto& s : manifest.at("sounds")) {
         const std::string name = s.at("name");
         SCOPED_TRACE(name);
         const Decoded d = decode(kDir / s.at("file").get<std::string>());
