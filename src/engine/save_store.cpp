@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 // The largest slot text read back; anything longer is not one of ours.
-constexpr std::size_t kMaxSlotBytes = 16u << 20;
+constexpr std::size_t kMaxSlotBytes = 1u << 20;
 
 }  // namespace
 

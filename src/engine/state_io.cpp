@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kSaveVersion = 1;
 constexpr const char* kFormat = "kalvorin-save";
-constexpr std::size_t kMaxSlotBytes = 16u << 20;
+constexpr std::size_t kMaxSlotBytes = 1u << 20;
 
 json encode(const Value& v) {
     if (v.isText()) return v.text();
@@ -130,7 +130,9 @@ void World::saveState(std::string_view slot) {
     Writer w;
     m.state.p->visit(w);
     json j = {{"format", kFormat}, {"version", kSaveVersion}, {"room", m.roomName}, {"globals", std::move(w.globals)}};
-    if (!m.store->write(slot, j.dump(1)))
+    // A text that is not valid UTF-8 is written with replacement characters
+    // rather than failing the whole save.
+    if (!m.store->write(slot, j.dump(1, ' ', false, json::error_handler_t::replace)))
         m.error("save: slot '" + std::string(slot) + "' could not be written; the old one stands");
 }
 

@@ -81,7 +81,9 @@ TEST(Save, EveryKindOfValueRoundTripsExactly) {
     s.nivelgg[3] = 1.6000000000000005;
     s.nivelgg[1] = 0.1 + 0.2;
     s.textkelo = Value("say \"hola\"\nañejo ü €");
+    s.musicakalvorin[2] = Value(std::string("bad \xff utf-8"));  // must not fail the save
     w.saveState("kalvorin");
+    ASSERT_TRUE(w.errors().empty());
 
     World fresh(definition(), 2);
     fresh.setSaveStore(store);
@@ -94,6 +96,7 @@ TEST(Save, EveryKindOfValueRoundTripsExactly) {
     EXPECT_TRUE(t.nivelgg[1].identical(Value(0.1 + 0.2)));
     EXPECT_TRUE(t.nivelgg[0].isUnset());
     EXPECT_TRUE(t.musicakalvorin[0].isUnset());
+    EXPECT_EQ(t.musicakalvorin[2].text().substr(0, 4), "bad ");
     EXPECT_EQ(t.textkelo[0].text(), "say \"hola\"\nañejo ü €");
 }
 
