@@ -8,7 +8,9 @@ namespace game {
 
 class B_ATRAS_PRINCIPAL : public GameObject<B_ATRAS_PRINCIPAL, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<B_ATRAS_PRINCIPAL>& b) { b.name("B_ATRAS_PRINCIPAL").sprite("S_ATRAS_PRINCIPAL"); }
+    static void describe(eng::TypeBuilder<B_ATRAS_PRINCIPAL>& b) {
+        b.name("B_ATRAS_PRINCIPAL").sprite("S_ATRAS_PRINCIPAL");
+    }
     // Acts at once, whatever the pointer and the lock.
     void onKeyPressed(eng::Key k) override {
         if (k == eng::Key::Back) {

@@ -9,14 +9,12 @@ namespace game {
 
 class O_ATRAS_PRINCIPAL_02 : public GameObject<O_ATRAS_PRINCIPAL_02, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<O_ATRAS_PRINCIPAL_02>& b) { b.name("O_ATRAS_PRINCIPAL_02").sprite("S_ATRAS_PRINCIPAL_02"); }
+    static void describe(eng::TypeBuilder<O_ATRAS_PRINCIPAL_02>& b) {
+        b.name("O_ATRAS_PRINCIPAL_02").sprite("S_ATRAS_PRINCIPAL_02");
+    }
     // Acts at once, whatever the pointer and the lock.
     void onKeyReleased(eng::Key k) override {
-        if (k == eng::Key::Back) {
-            restLook();
-            world().gotoRoom(kMainMenu);
-        }
-        if (k == eng::Key::Escape) {
+        if (k == eng::Key::Back || k == eng::Key::Escape) {
             restLook();
             world().gotoRoom(kMainMenu);
         }

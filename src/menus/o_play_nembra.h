@@ -8,7 +8,9 @@ namespace game {
 
 class O_PLAY_NEMBRA : public GameObject<O_PLAY_NEMBRA, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<O_PLAY_NEMBRA>& b) { b.name("O_PLAY_NEMBRA").sprite("S_PLAY_NEMBRA"); }
+    static void describe(eng::TypeBuilder<O_PLAY_NEMBRA>& b) {
+        b.name("O_PLAY_NEMBRA").sprite("S_PLAY_NEMBRA");
+    }
 
 protected:
     void action() override {

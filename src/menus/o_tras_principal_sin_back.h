@@ -9,7 +9,9 @@ namespace game {
 
 class O_TRAS_PRINCIPAL_SIN_BACK : public GameObject<O_TRAS_PRINCIPAL_SIN_BACK, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<O_TRAS_PRINCIPAL_SIN_BACK>& b) { b.name("O_TRAS_PRINCIPAL_SIN_BACK").sprite("S_TRAS_PRINCIPAL_SIN_BACK"); }
+    static void describe(eng::TypeBuilder<O_TRAS_PRINCIPAL_SIN_BACK>& b) {
+        b.name("O_TRAS_PRINCIPAL_SIN_BACK").sprite("S_TRAS_PRINCIPAL_SIN_BACK");
+    }
     // Acts at once, whatever the pointer and the lock.
     void onKeyReleased(eng::Key k) override {
         if (k == eng::Key::Escape) {

@@ -8,14 +8,12 @@ namespace game {
 
 class object364 : public GameObject<object364, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<object364>& b) { b.name("object364").sprite("S_OBJECT364"); }
+    static void describe(eng::TypeBuilder<object364>& b) {
+        b.name("object364").sprite("S_OBJECT364");
+    }
     // Acts at once, whatever the pointer and the lock.
     void onKeyReleased(eng::Key k) override {
-        if (k == eng::Key::Back) {
-            restLook();
-            world().gotoRoom(kMainMenu);
-        }
-        if (k == eng::Key::Escape) {
+        if (k == eng::Key::Back || k == eng::Key::Escape) {
             restLook();
             world().gotoRoom(kMainMenu);
         }
