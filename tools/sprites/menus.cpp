@@ -145,20 +145,21 @@ void paintFloor(Canvas& c, bool tinted) {
     c.fill(rect(0, 6, w, 10), line);
 }
 
-// A seamless tile for the menu rooms' background: a faint grid with a few
-// lit squares.
+// A seamless tile for the menu rooms' background: a flat night blue, a
+// faint grid and a few softly lit cells (flat, so the repeats never seam).
 void paintMenuBack(Canvas& c, int) {
     const int s = c.width();
-    c.fill(rect(0, 0, s, s), Paint::linear({0, 0}, hex(0x11133A), {0, static_cast<float>(s)}, hex(0x090A22)));
+    c.fill(rect(0, 0, s, s), hex(0x0E1030));
     for (int i = 0; i < s; i += 64) {
-        c.fill(rect(i, 0, i + 1.f, s), withAlpha(kBlue, 0.18f));
-        c.fill(rect(0, i, s, i + 1.f), withAlpha(kBlue, 0.18f));
+        c.fill(rect(i, 0, i + 1.f, s), withAlpha(kBlue, 0.16f));
+        c.fill(rect(0, i, s, i + 1.f), withAlpha(kBlue, 0.16f));
     }
     Rng rng(7);
-    for (int k = 0; k < 10; ++k) {
+    for (int k = 0; k < 7; ++k) {
         int gx = rng.below(s / 64), gy = rng.below(s / 64);
         Rgba col = (k % 3 == 0) ? kMagenta : (k % 3 == 1 ? kCyan : kViolet);
-        c.fill(rect(gx * 64 + 1.f, gy * 64 + 1.f, gx * 64 + 64.f, gy * 64 + 64.f), withAlpha(col, 0.06f + 0.04f * (k % 2)));
+        c.fill(rect(gx * 64 + 1.f, gy * 64 + 1.f, gx * 64 + 64.f, gy * 64 + 64.f), withAlpha(col, 0.045f));
+        c.fill(outline(rect(gx * 64 + 1.5f, gy * 64 + 1.5f, gx * 64 + 63.5f, gy * 64 + 63.5f), 1), withAlpha(col, 0.12f));
     }
 }
 
