@@ -8,10 +8,12 @@
 #include "core/sound_numbers.h"
 #include "menus/b_extras_principal.h"
 #include "menus/b_iconos.h"
+#include "menus/b_salir.h"
 #include "menus/b_levels.h"
 #include "menus/o_atras_principal_02.h"
 #include "menus/o_play_3d.h"
 #include "menus/o_play_vantor.h"
+#include "menus/object381.h"
 #include "menus/object382.h"
 
 namespace game::testing {
@@ -101,6 +103,28 @@ TEST_F(MainMenu, ButtonsThatKeepTheRoomActAndFreeTheLock) {
     run.step(40);
     EXPECT_EQ(run.room(), "MENU_PRINCIPAL");
     EXPECT_TRUE(run.state().mensajes == 0);
+}
+
+TEST_F(MainMenu, TheLookOnlyButtonGrowsEvenLockedAndTheQuitButtonWaitsForTheLock) {
+    run.state().mensajes = 1;  // as while a transition plays
+    auto [x, y] = run.centreOf<object381>();
+    run.pointer(eng::InputEventKind::PointerMove, x, y);
+    run.pointer(eng::InputEventKind::PointerDown, x, y);
+    run.step();
+    EXPECT_DOUBLE_EQ(run.world.find<object381>()->xscale, 1.1);
+    run.pointer(eng::InputEventKind::PointerMove, x, y + 150);  // slid off, still held
+    run.step();
+    EXPECT_DOUBLE_EQ(run.world.find<object381>()->xscale, 1.1);
+    run.pointer(eng::InputEventKind::PointerUp, x, y + 150);
+    run.step();
+    EXPECT_DOUBLE_EQ(run.world.find<object381>()->xscale, 1.0);
+
+    run.tap<B_SALIR>();
+    EXPECT_FALSE(run.world.quitRequested());
+    run.state().mensajes = 0;
+    run.tap<B_SALIR>();
+    EXPECT_TRUE(run.world.quitRequested());
+    EXPECT_EQ(run.world.count<object382>(), 0);  // no closing transition
 }
 
 TEST_F(MainMenu, PlayVantorSetsThePlayStyleBeforeItsRoomStarts) {
