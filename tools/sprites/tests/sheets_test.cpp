@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <regex>
@@ -170,6 +171,28 @@ TEST(Sheets, EverySpriteTheGameNamesExists) {
         for (std::sregex_iterator it(text.begin(), text.end(), use), end; it != end; ++it)
             if (!manifest().count((*it)[1])) missing.insert((*it)[1].str() + " (" + f.path().filename().string() + ")");
     }
+    // room files name pictures by image file ("S_X.png") or a "sprite" property
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j, const std::string& file) {
+        if (j.is_object()) {
+            if (auto it = j.find("image"); it != j.end() && it->is_string()) {
+                std::string stem = fs::path(it->get<std::string>()).stem().string();
+                if (!manifest().count(stem)) missing.insert(stem + " (" + file + ")");
+            }
+            if (j.value("name", "") == "sprite" && j.contains("value") && j["value"].is_string() &&
+                !j["value"].get<std::string>().empty() && !manifest().count(j["value"].get<std::string>()))
+                missing.insert(j["value"].get<std::string>() + " (" + file + ")");
+        }
+        if (j.is_structured())
+            for (const auto& v : j) walk(v, file);
+    };
+    fs::path rooms = fs::path(KALVORIN_SOURCE_ROOT) / "data";
+    if (fs::exists(rooms))
+        for (const auto& f : fs::recursive_directory_iterator(rooms)) {
+            if (f.path().extension() != ".json") continue;
+            std::ifstream in(f.path());
+            nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+            if (!j.is_discarded()) walk(j, f.path().filename().string());
+        }
     for (const auto& m : missing) ADD_FAILURE() << "no sprite " << m;
 }
 
