@@ -69,6 +69,9 @@ struct Song {
     double seconds() const;
 };
 
+// A row of rests `bars` bars long, to put a fill at the end of a long line.
+inline std::string restBars(int bars) { return std::string(static_cast<std::size_t>(16 * bars), '.'); }
+
 // The sixteenth note in seconds.
 inline double stepSeconds(double bpm) { return 60.0 / bpm / 4.0; }
 

@@ -19,6 +19,7 @@ Song Cancion_01() {
     s.counter = presets::squareLead();
     s.counter.gain = 0.16;
     s.lines = {
+        {"fill8", Role::Snare, restBars(7) + "....x...x.x.xXxX", 1, 0, 0.75},
         {"kick", Role::Kick, "X...x...x...x..."},
         {"clap", Role::Clap, "....x.......x..."},
         {"hat", Role::Hat, "..x...x...x...x."},
@@ -45,9 +46,9 @@ Song Cancion_01() {
         {4, loop, {"kick", "hat", "bassPulse", "pad"}, true},
         {8, loop, {"kick", "clap", "hat", "bassPulse", "pad", "arp", "verse"}},
         {4, "4 5 6 5", {"kick", "hat16", "roll", "bassPulse", "pad", "arp"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook"}, true, true},
+        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "fill8"}, true, true},
         {4, "6 4 1 5", {"pad", "arp", "hat"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony"}, true, true},
+        {8, loop, {"kick", "clap", "hat16", "open", "bassDrive", "pad", "arp", "hook", "harmony", "fill8"}, true, true},
         {4, "4 5 1 1", {"kick", "clap", "hat", "bassPulse", "pad"}, true},
     };
     s.fadeOut = 2.0;

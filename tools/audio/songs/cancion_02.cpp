@@ -26,6 +26,7 @@ Song Cancion_02() {
     s.kit.hatDecay = 0.028;
     s.mix.sidechain = 0.65;
     s.lines = {
+        {"fill8", Role::Snare, restBars(7) + "........x.x.xxXX", 1, 0, 0.75},
         {"kick", Role::Kick, "X...x...x...x..."},
         {"clap", Role::Clap, "....x.......x..."},
         {"snare", Role::Snare, "....x.......x..o", 1, 0, 0.7},
@@ -40,7 +41,7 @@ Song Cancion_02() {
         {"stab", Role::Pad, "x..x..x...x..x..", 1, 1, 0.7},
         {"arp", Role::Arp, "1 5 1' 5 3' 1' 5 3"},
         {"verse", Role::Lead,
-         "1 - - 3 | 2 - 1 - | 6, - - - | . . 7, 1 | 5, - - - | 7, - 1 - | 2 - - - | 3 - 2 -",
+         "1 - - 3 | 3 - 1 - | 5, - - - | . . 7, 1 | 5, - - - | 7, - 1 - | 3 - - - | 2 - 7, -",
          4, 0, 0.75},
         {"hook", Role::Lead,
          "1 - 1 3 5 - 3 1 | 6, - 1 - 3 - 1 - | 5, - 7, 1 3 - 2 1 | 7, - 5, - 7, - 2 - |"
@@ -57,9 +58,9 @@ Song Cancion_02() {
         {8, loop, {"kick", "snare", "hat", "bassLow", "pad", "arp"}},
         {8, loop, {"kick", "clap", "hat", "bassLow", "pad", "arp", "verse"}},
         {4, "6 7 1 7", {"fill", "toms", "hat", "bassLow", "pad"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat", "open", "bassDrive", "stab", "arp", "hook"}, true, true},
+        {8, loop, {"kick", "clap", "hat", "open", "bassDrive", "stab", "arp", "hook", "fill8"}, true, true},
         {4, "6 7 3 5", {"pad", "arp", "verse"}, false, false, true},
-        {8, loop, {"kick", "clap", "hat", "open", "bassDrive", "stab", "arp", "hook", "octave"}, true, true},
+        {8, loop, {"kick", "clap", "hat", "open", "bassDrive", "stab", "arp", "hook", "octave", "fill8"}, true, true},
         {4, "6 7 1 1", {"kick", "hat", "bassLow", "pad"}, true},
     };
     s.fadeOut = 2.0;

@@ -50,13 +50,14 @@ Song Cancion_03() {
          "4 - 4 5 6 - 4 - | 5 - 7 - 2' - 1' 7 | 1' - - - - - - - | . . . . . . . . ",
          2, -1},
         {"bells", Role::Counter, "5 - - - 3 - - - 1' - - - 7 - - -", 4, 0, 0.8},
+        {"chorusBells", Role::Counter, "4 - - - 5 - - - 3 - - - 6 - - - 2 - - - 5 - - - 1' - - - - - - -", 4, 0, 0.8},
     };
     const char* verse = "17 67 27 57";
     const char* chorus = "4 5 3 6 2 5 1 1";
     s.sections = {
         {4, verse, {"kick", "hat", "bass", "arp"}},
         {8, verse, {"kick", "snare", "ghost", "hat", "bass", "pad", "hook"}, true},
-        {8, chorus, {"kick", "snare", "ghost", "hat16", "open", "bass", "pad", "arp", "chorus", "bells"}, true, true},
+        {8, chorus, {"kick", "snare", "ghost", "hat16", "open", "bass", "pad", "arp", "chorus", "chorusBells"}, true, true},
         {4, verse, {"snare", "hat", "pad", "arp", "fill"}, false, false, true},
         {8, verse, {"kick", "snare", "ghost", "hat16", "open", "bass", "pad", "arp", "hook", "bells"}, true, true},
     };

@@ -25,6 +25,7 @@ Song Cancion_05() {
     s.mix.delay = 0.32;
     s.mix.reverb = 0.32;
     s.lines = {
+        {"fill8", Role::Snare, restBars(7) + "....x...x.xxXXXX", 1, 0, 0.75},
         {"kick", Role::Kick, "X...x...x...x..."},
         {"clap", Role::Clap, "....x.......x..."},
         {"hat", Role::Hat, "..x...x...x...x."},
@@ -51,7 +52,7 @@ Song Cancion_05() {
         {8, "1 3 6 4", {"kick", "clap", "hat16", "roller", "pad", "arp", "line"}},
         {8, "6 4 1 5", {"pad", "bassLong", "hookBells"}, true},
         {4, "6 4 1 5", {"kick", "roll", "pad", "arp", "bassLong"}, false, false, true},
-        {16, "6 4 1 5", {"kick", "clap", "hat16", "open", "roller", "pad", "arp", "hook", "hookBells"}, true, true},
+        {16, "6 4 1 5", {"kick", "clap", "hat16", "open", "roller", "pad", "arp", "hook", "hookBells", "fill8"}, true, true},
         {4, "1", {"kick", "hat", "pad", "bassLong"}, true},
     };
     s.fadeOut = 2.5;

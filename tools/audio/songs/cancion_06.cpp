@@ -50,7 +50,7 @@ Song Cancion_06() {
     s.sections = {
         {8, loop, {"hat", "pad", "arp", "sub"}, true},
         {16, loop, {"breakKick", "breakSnare", "hat", "reese", "arp", "hook"}, true, true},
-        {8, "6 3 7 1", {"pad", "ride", "answer", "sub"}},
+        {8, "6 7 1 7", {"pad", "ride", "answer", "sub"}},
         {4, "6 3 7 7", {"four", "roll", "pad", "sub"}, false, false, true},
         {8, loop, {"breakKick", "breakSnare", "hat", "ride", "reese", "pad", "arp", "hook", "answer"}, true, true},
         {4, "6 7 1 1", {"breakKick", "breakSnare", "hat", "pad", "sub"}},

@@ -35,6 +35,7 @@ Song Cancion_07() {
     s.mix.reverb = 0.4;
     s.mix.delay = 0.3;
     s.lines = {
+        {"fill8", Role::Snare, restBars(7) + "........x..xx.XX", 1, 0, 0.75},
         {"kick", Role::Kick, "X.......X.......", 1, 0, 1.0},
         {"four", Role::Kick, "X...x...x...x..."},
         {"snare", Role::Snare, "....X.......X..."},
@@ -48,7 +49,7 @@ Song Cancion_07() {
          "3 - - - 2 - 1 - | 2 - - - 5, - - - | 1 - - - 7, - 6, - | 7, - - - - - . . ", 2},
         {"chorus", Role::Lead,
          "5 - 5 - 6 - 5 - | 5 - 3 - 2 - 1 - | 2 - 3 - 5 - 3 - | 2 - - - 1 - - - |"
-         "5 - 5 - 6 - 1' - | 7 - 5 - 3 - 2 - | 1 - 2 - 3 - 5 - | 5 - - - - - . . ",
+         "5 - 5 - 6 - 1' - | 7 - 5 - 3 - 2 - | 1 - 2 - 3 - 5 - | 1 - - - - - . . ",
          2},
         {"sparkle", Role::Counter, "1' 5 3 5 | 1' 5 3 5 | 7 5 2 5 | 7 5 2 5", 2, 1, 0.5},
     };
@@ -57,9 +58,9 @@ Song Cancion_07() {
     s.sections = {
         {4, verse, {"pad", "arp", "hat"}},
         {8, verse, {"kick", "snare", "hat", "bass", "pad", "arp", "verse"}, true},
-        {8, chorus, {"four", "snare", "clap", "hat", "bass", "pad", "arp", "chorus"}, true, true},
+        {8, chorus, {"four", "snare", "clap", "hat", "bass", "pad", "arp", "chorus", "fill8"}, true, true},
         {4, verse, {"pad", "arp", "sparkle", "toms"}, false, false, true},
-        {8, chorus, {"four", "snare", "clap", "hat", "bass", "pad", "arp", "chorus", "sparkle"}, true, true},
+        {8, chorus, {"four", "snare", "clap", "hat", "bass", "pad", "arp", "chorus", "sparkle", "fill8"}, true, true},
         {4, verse, {"kick", "snare", "hat", "pad", "arp"}},
     };
     s.fadeOut = 3.0;

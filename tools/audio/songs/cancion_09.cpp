@@ -29,6 +29,7 @@ Song Cancion_09() {
     s.mix.sidechain = 0.5;
     s.mix.delayBeats = 1.5;
     s.lines = {
+        {"fill8", Role::Snare, restBars(7) + "....X..x.xX.xxXX", 1, 0, 0.75},
         {"kick", Role::Kick, "X.........X..... X.........X...x."},
         {"snare", Role::Snare, "....X.......X... ....X..o....X.o."},
         {"hat", Role::Hat, "x.xox.xox.xox.xo"},
@@ -50,10 +51,10 @@ Song Cancion_09() {
     s.sections = {
         {8, loop, {"hat", "pad", "arp", "sub"}, true},
         {4, loop, {"roll", "pad", "arp", "sub"}, false, false, true},
-        {16, loop, {"kick", "snare", "hat", "ride", "reese", "stab", "arp", "hook"}, true, true},
+        {16, loop, {"kick", "snare", "hat", "ride", "reese", "stab", "arp", "hook", "fill8"}, true, true},
         {8, "4 6 7 1", {"pad", "bells", "sub", "hat"}},
         {4, "4 6 7 7", {"roll", "pad", "arp", "sub"}, false, false, true},
-        {16, loop, {"kick", "snare", "hat", "ride", "reese", "stab", "arp", "hook", "bells"}, true, true},
+        {16, loop, {"kick", "snare", "hat", "ride", "reese", "stab", "arp", "hook", "bells", "fill8"}, true, true},
     };
     s.fadeOut = 2.5;
     return s;

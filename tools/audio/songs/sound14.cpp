@@ -28,6 +28,7 @@ Song sound14() {
     s.kit.snareColour = 4200.0;
     s.mix.sidechain = 0.6;
     s.lines = {
+        {"fill8", Role::Snare, restBars(7) + "....x.x.x.xxXXXX", 1, 0, 0.75},
         {"kick", Role::Kick, "X...x...x...x..."},
         {"clap", Role::Clap, "....x.......x..."},
         {"snare", Role::Snare, "....x.......x..x", 1, 0, 0.7},
@@ -51,9 +52,9 @@ Song sound14() {
         {8, loop, {"hat", "pad", "bells", "sub"}},
         {8, loop, {"kick", "hat", "toms", "gallop", "pad", "arp", "bells"}, true},
         {4, "6 4 5 5", {"kick", "roll", "pad", "arp", "sub"}, false, false, true},
-        {16, loop, {"kick", "clap", "snare", "hat16", "gallop", "pad", "arp", "hook"}, true, true},
+        {16, loop, {"kick", "clap", "snare", "hat16", "gallop", "pad", "arp", "hook", "fill8"}, true, true},
         {4, "6 4 5 5", {"pad", "bells", "toms", "sub"}, false, false, true},
-        {8, loop, {"kick", "clap", "snare", "hat16", "toms", "gallop", "pad", "arp", "hook", "bells"}, true, true},
+        {8, loop, {"kick", "clap", "snare", "hat16", "toms", "gallop", "pad", "arp", "hook", "bells", "fill8"}, true, true},
     };
     s.fadeOut = 2.0;
     return s;
