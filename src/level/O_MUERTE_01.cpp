@@ -50,6 +50,7 @@ void O_MUERTE_01::onCreate() {
     frame = 0;
     animSpeed = kEffectSpeed;
     alarm[kRestartTimer] = kRestartSteps;
+    bornStep = w.stepCount();
 
     s.velocidad = 0;
 
@@ -79,6 +80,15 @@ void O_MUERTE_01::onCreate() {
         w.playSound(kSOUND_MUERTE);
     } else if (s.sonido[0] == static_cast<int>(Sound::Muted)) {
         w.stopSound(kSOUND_MUERTE);
+    }
+}
+
+void O_MUERTE_01::onStep() {
+    // A death in the begin step (the cube's side test) comes before the
+    // timers of its own step, which would count one step of the wait at
+    // once; the restart comes 59 steps after the death in every phase.
+    if (world().stepCount() == bornStep && alarm[kRestartTimer] == kRestartSteps - 1) {
+        alarm[kRestartTimer] = kRestartSteps;
     }
 }
 

@@ -4,6 +4,7 @@
 // the room 59 steps later.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/game_object.h"
@@ -14,6 +15,7 @@ class O_MUERTE_01 : public GameObject<O_MUERTE_01> {
 public:
     static void describe(eng::TypeBuilder<O_MUERTE_01>& t);
     void onCreate() override;
+    void onStep() override;
     void onAlarm(int n) override;
     void onAnimationEnd() override;
 
@@ -22,6 +24,8 @@ public:
     // An advert every this many deaths.
     static constexpr int kDeathsPerAdvert = 9;
     static constexpr double kEffectSpeed = 0.3;
+
+    std::int64_t bornStep = -1;
 };
 
 // The sprite of death effect n (1 to 16); "" for any other value, which

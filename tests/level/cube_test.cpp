@@ -1,0 +1,210 @@
+// The cube: the jump arc and the landing snap step by step, the angle
+// rules, running a long floor alive, and death by a side hit or a spike.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "level/O_MUERTE_01.h"
+#include "level/P_BALL_NORMAL.h"
+#include "level/level_fixture.h"
+#include "level/object294.h"
+#include "level/touch_tests.h"
+
+namespace {
+
+TEST(CubeAngle, SnapAndClampFollowTheirTables) {
+    struct Case {
+        double in;
+        bool landing;
+        double out;
+    };
+    const Case cases[] = {
+        {-133, true, -90},   {-140, true, -180}, {-250, true, -270}, {-315, true, -675},
+        {50, true, -310},    {-225, true, -585}, {-46, true, -406},  {-90, false, -90},
+        {-100, false, -90},  {-20, false, -20},  {-300, false, -270},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.in);
+        EXPECT_DOUBLE_EQ(game::snapCubeAngle(c.in, c.landing), c.out);
+    }
+    EXPECT_EQ(game::clampCubeAngle(-675), 0);
+    EXPECT_EQ(game::clampCubeAngle(-360), -360);
+    EXPECT_EQ(game::clampCubeAngle(361), 0);
+}
+
+TEST(Cube, HeldTouchJumpsAlongTheArcAndLandsSquare) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 200));
+    eng::World& w = run.w();
+    game::P_BALL_NORMAL* cube = w.find<game::P_BALL_NORMAL>();
+    ASSERT_NE(cube, nullptr);
+    run.step(3);
+    const double floorY = cube->y;
+    run.press();
+    run.step();  // the end step of this step takes off
+    EXPECT_DOUBLE_EQ(cube->vspeed(), -game::kCubeJumpSpeed);
+    run.release();
+
+    // Rising: the pull of 1.4 per step toward the floor that the cube kept
+    // from its last fall acts from the first motion on.
+    const double heights[] = {17.6, 33.8, 48.6, 62, 74, 84.6, 93.8, 101.6, 108, 113, 116.6, 118.8, 119.6, 119};
+    int n = 0;
+    for (double h : heights) {
+        run.step();
+        ++n;
+        SCOPED_TRACE(n);
+        EXPECT_NEAR(floorY - cube->y, h, 1e-6);
+    }
+    // Falling back: the landing puts it on the floor, vertical speed 0, the
+    // angle snapped to a quarter turn.
+    int airborne = 0;
+    while (cube->y < floorY - 1e-9 && airborne < 60) {
+        run.step();
+        ++airborne;
+    }
+    EXPECT_EQ(airborne, 13);
+    // It rests on the floor's top (y 512), within the contact move's last pixel.
+    EXPECT_LE(cube->bbox().bottom, 512);
+    EXPECT_GT(cube->bbox().bottom, 511);
+    EXPECT_EQ(cube->vspeed(), 0);
+    const double a = run.s().xang.real();
+    EXPECT_EQ(std::fmod(a, 90.0), 0.0) << a;
+    EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
+}
+
+TEST(Cube, OnFlatGroundThePublishedAngleAlternatesBetweenWholeTurns) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 100));
+    run.step(4);
+    const double a = run.s().xang.real();
+    run.step();
+    const double b = run.s().xang.real();
+    EXPECT_TRUE((a == -360 && b == -720) || (a == -720 && b == -360)) << a << " " << b;
+}
+
+TEST(Cube, RunsAFloorOf200AdjacentBlocksAlive) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 200));
+    eng::World& w = run.w();
+    // 200 columns of 64 px at 10 px per step, then out of the right end.
+    for (int i = 0; i < 1300 && w.exists<game::P_BALL_NORMAL>(); ++i) {
+        run.step();
+        if (w.find<game::object294>()->x > 200 * 64) break;
+    }
+    EXPECT_GT(w.find<game::object294>()->x, 200 * 64);
+    EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
+}
+
+struct DeathCase {
+    const char* what;
+    std::string row7;  // the runner stands at column 2
+};
+
+class CubeDeath : public ::testing::TestWithParam<DeathCase> {};
+
+TEST_P(CubeDeath, GivesExactlyOneDeathObjectAndARestart59StepsLater) {
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, GetParam().row7));
+    eng::World& w = run.w();
+    int step = 0;
+    while (!w.exists<game::O_MUERTE_01>() && step < 200) {
+        run.step();
+        ++step;
+        ASSERT_LE(w.count<game::O_MUERTE_01>(), 1);
+    }
+    ASSERT_EQ(w.count<game::O_MUERTE_01>(), 1);
+    EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
+    EXPECT_EQ(run.s().velocidad[0], 0);
+    const std::int64_t deathStep = w.stepCount();
+    EXPECT_EQ(run.count(eng::RequestKind::SoundPlay, deathStep, 2), 1);
+    EXPECT_EQ(run.count(eng::RequestKind::SoundStop, deathStep, 5), 1);
+    for (int i = 1; i < game::O_MUERTE_01::kRestartSteps; ++i) {
+        run.step();
+        ASSERT_EQ(w.count<game::O_MUERTE_01>(), 1) << i;
+        ASSERT_EQ(run.count(eng::RequestKind::RoomChange, deathStep), 0) << i;
+    }
+    run.step();
+    EXPECT_EQ(run.count(eng::RequestKind::RoomChange, deathStep), 1);
+    EXPECT_EQ(w.stepCount() - deathStep, 59);
+    // The rebuilt room has its cube at once and no death object.
+    EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
+    EXPECT_EQ(w.count<game::P_BALL_NORMAL>(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hits, CubeDeath,
+                         ::testing::Values(DeathCase{"side of a block", ".......#................................"},
+                                           DeathCase{"spike", ".......^................................"}),
+                         [](const auto& info) { return std::string(info.param.row7.find('#') != std::string::npos ? "BlockSide" : "Spike"); });
+
+TEST(CubeDeath, EveryNinthDeathRequestsAnAdvert) {
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, ".....^.................................."));
+    eng::World& w = run.w();
+    int deaths = 0;
+    std::vector<int> advertAt;
+    bool wasDead = false;
+    for (int i = 0; i < 19 * 80 && deaths < 18; ++i) {
+        const std::int64_t before = w.stepCount();
+        run.step();
+        const bool dead = w.exists<game::O_MUERTE_01>();
+        if (dead && !wasDead) {
+            ++deaths;
+            if (run.count(eng::RequestKind::AdShow, before) > 0) advertAt.push_back(deaths);
+            EXPECT_EQ(run.count(eng::RequestKind::AdLoad, before), run.count(eng::RequestKind::AdShow, before));
+        }
+        wasDead = dead;
+    }
+    EXPECT_EQ(deaths, 18);
+    EXPECT_EQ(advertAt, (std::vector<int>{9, 18}));
+    EXPECT_EQ(run.s().anuncios[0], 0);
+}
+
+TEST(CubeDeath, MutedDeathStopsTheDeathSoundInstead) {
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, ".....^.................................."),
+                [](game::GameState& s) { s.sonido = 1; });
+    for (int i = 0; i < 100 && !run.w().exists<game::O_MUERTE_01>(); ++i) run.step();
+    ASSERT_TRUE(run.w().exists<game::O_MUERTE_01>());
+    EXPECT_EQ(run.count(eng::RequestKind::SoundPlay, 0, 2), 0);
+    EXPECT_GE(run.count(eng::RequestKind::SoundStop, 0, 2), 1);
+}
+
+TEST(Cube, ThePlayerRemoverLeavesTheLevelWithoutAPlayer) {
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, ".....X.................................."));
+    eng::World& w = run.w();
+    run.step(60);
+    EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
+    EXPECT_FALSE(w.exists<game::O_MUERTE_01>());
+    EXPECT_EQ(run.count(eng::RequestKind::RoomChange, 1), 0);
+}
+
+TEST(TouchTests, TwoFingersOneLiftedAreReleasedAndHeldAtOnce) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 40));
+    eng::World& w = run.w();
+    auto finger = [&](eng::InputEventKind k, int id) {
+        eng::InputEvent e;
+        e.kind = k;
+        e.pointer = id;
+        e.x = 100 + id;
+        e.y = 100;
+        w.queueInput(e);
+    };
+    finger(eng::InputEventKind::PointerDown, 1);
+    finger(eng::InputEventKind::PointerDown, 3);
+    run.step();
+    EXPECT_TRUE(game::Touch_Pressed(w, game::TouchButton::Left));
+    EXPECT_TRUE(game::Touch_Held(w, game::TouchButton::Left));
+    EXPECT_FALSE(game::Touch_Held(w, game::TouchButton::Right));
+    finger(eng::InputEventKind::PointerUp, 3);
+    run.step();
+    EXPECT_TRUE(game::Touch_Released(w, game::TouchButton::Left));
+    EXPECT_TRUE(game::Touch_Held(w, game::TouchButton::Left));
+    EXPECT_FALSE(game::Touch_Pressed(w, game::TouchButton::Left));
+    finger(eng::InputEventKind::PointerUp, 1);
+    run.step();
+    EXPECT_FALSE(game::Touch_Held(w, game::TouchButton::Left));
+    // The right button answers only button 2.
+    eng::InputEvent right;
+    right.kind = eng::InputEventKind::RightDown;
+    w.queueInput(right);
+    run.step();
+    EXPECT_TRUE(game::Touch_Held(w, game::TouchButton::Right));
+    EXPECT_FALSE(game::Touch_Held(w, game::TouchButton::Left));
+    EXPECT_TRUE(game::touchHeldEither(w));
+}
+
+}  // namespace

@@ -1,0 +1,161 @@
+// Small level rooms for the level-run tests, written in the level file
+// format and loaded by its parser, with stand-in sprites of the real art's
+// sizes, origins and masks, so that distances in the tests are the game's.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "core/game_object.h"
+#include "core/registration.h"
+#include "engine/game.h"
+#include "engine/world.h"
+#include "level/level_file.h"
+#include "level/level_rooms.h"
+
+namespace lv {
+
+inline eng::SpriteInfo sprite(std::string name, int frames, double w, double h, double ox, double oy,
+                              double l, double t, double r, double b) {
+    eng::SpriteInfo s;
+    s.name = std::move(name);
+    s.frames = frames;
+    s.width = w;
+    s.height = h;
+    s.xorigin = ox;
+    s.yorigin = oy;
+    s.hasMask = true;
+    s.maskLeft = l;
+    s.maskTop = t;
+    s.maskRight = r;
+    s.maskBottom = b;
+    return s;
+}
+
+// The legend most fixtures share. The runner stands at its cell's centre, a
+// little above the floor, so the new cube drops onto it before its mask
+// grows from its creation scale.
+inline const char* kLegend = R"(legend
+# O_BLOQUE_SOLIDO
+^ O_PELIGRO_01
+X O_QUITA_JUGADOR
+C O_PORTAL_CUBO
+R object294 dx=32 dy=32
+)";
+
+// A level of `rows` rows (nine unless told): a ceiling, open rows (the
+// runner on the lowest, column `runnerCol`) and a floor, `columns` wide;
+// `lowest` replaces the lowest open row when given (`columns` long).
+inline std::string flatLevel(const std::string& room, int columns, int runnerCol = 2, std::string lowest = {},
+                             int rows = 9) {
+    std::string solid(columns, '#'), open(columns, '.');
+    if (lowest.empty()) lowest = open;
+    lowest[runnerCol] = 'R';
+    std::string text = "room " + room + "\nborder 512 0\n" + kLegend + "section a\n" + solid + "\n";
+    for (int r = 1; r < rows - 2; ++r) text += open + "\n";
+    text += lowest + "\n" + solid + "\n";
+    return text;
+}
+
+// A world on one fixture level, the level room's creation code included.
+class Run {
+public:
+    explicit Run(const std::string& levelText, const std::function<void(game::GameState&)>& setup = {})
+        : def_(std::make_shared<eng::GameDefinition>()) {
+        def_->setState([] { return std::make_unique<game::GameState>(); });
+        game::registerCore(*def_);
+        game::registerLevel(*def_);
+        game::registerModes(*def_);
+        game::registerIcons(*def_);
+        game::registerEffects(*def_);
+        addSprites(*def_);
+        game::LevelParse p = game::parseLevel(levelText, "fixture.lvl");
+        for (const std::string& e : p.errors) ADD_FAILURE() << e;
+        if (!p.room) return;
+        name_ = p.room->name;
+        def_->addRoom(*p.room);
+        eng::RoomData menu;
+        menu.name = "MENU_LVS";
+        def_->addRoom(menu);
+        def_->setRoomOrder({name_, "MENU_LVS"});
+        game::registerLevelRoomCode(*def_);
+        world_ = std::make_unique<eng::World>(def_, 7);
+        game::GameState& s = game::gs(*world_);
+        // What a level before this one leaves: its restart spawns at once.
+        s.ya = 1;
+        s.juego = 1;
+        s.velocidad = 1;
+        s.dimension = 0;
+        s.gravedad = 1;
+        s.sonido = 0;
+        s.pobre = 1;
+        s.anuncios = 0;
+        s.practixd = 0;
+        s.cuadrado = 1;
+        s.color[1] = 2;
+        s.color[2] = 6;
+        s.deathxd = 1;
+        if (setup) setup(s);
+        world_->start(name_);
+    }
+
+    eng::World& w() { return *world_; }
+    game::GameState& s() { return game::gs(*world_); }
+    bool ok() const { return world_ != nullptr; }
+
+    void step(int n = 1) {
+        for (int i = 0; i < n; ++i) world_->step();
+    }
+    void press() { pointer(eng::InputEventKind::PointerDown); }
+    void release() { pointer(eng::InputEventKind::PointerUp); }
+
+    // Requests of a kind (and number, when given) made in one step.
+    int countAt(eng::RequestKind kind, std::int64_t step, double number = -1) const {
+        int n = 0;
+        for (const eng::Request& r : world_->log())
+            if (r.step == step && r.kind == kind && (number < 0 || r.number == number)) ++n;
+        return n;
+    }
+    // The same from step `from` on.
+    int count(eng::RequestKind kind, std::int64_t from = 0, double number = -1) const {
+        int n = 0;
+        for (const eng::Request& r : world_->log())
+            if (r.step >= from && r.kind == kind && (number < 0 || r.number == number)) ++n;
+        return n;
+    }
+
+private:
+    void pointer(eng::InputEventKind k) {
+        eng::InputEvent e;
+        e.kind = k;
+        e.x = 500;
+        e.y = 300;
+        world_->queueInput(e);
+    }
+
+    static void addSprites(eng::GameDefinition& d) {
+        d.addSprite(sprite("S_MASCARA_JUGADOR", 1, 128, 128, 64, 64, 8, 8, 120, 120));
+        d.addSprite(sprite("S_BLOQUE_SOLIDO", 1, 64, 64, 0, 0, 0, 0, 64, 64));
+        d.addSprite(sprite("S_PELIGRO_01", 1, 64, 64, 0, 0, 24, 28, 40, 64));
+        d.addSprite(sprite("S_PELIGRO_02", 1, 64, 64, 0, 0, 24, 46, 40, 64));
+        d.addSprite(sprite("S_QUITA_JUGADOR", 1, 64, 64, 0, 0, 0, 0, 64, 64));
+        d.addSprite(sprite("S_PORTAL_CUBO", 1, 64, 192, 0, 0, 0, 0, 64, 192));
+        for (const char* icon : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_ICONOS_CUBO_3"})
+            d.addSprite(sprite(icon, 143, 128, 128, 64, 64, 0, 0, 128, 128));
+        for (int n = 1; n <= 16; ++n) {
+            char name[16];
+            std::snprintf(name, sizeof name, "S_MUERTE_%02d", n);
+            d.addSprite(sprite(name, 10, 128, 128, 64, 64, 0, 0, 128, 128));
+        }
+        d.addSprite(sprite("S_VACIO", 1, 1, 1, 0, 0, 0, 0, 1, 1));
+    }
+
+    std::shared_ptr<eng::GameDefinition> def_;
+    std::unique_ptr<eng::World> world_;
+    std::string name_;
+};
+
+}  // namespace lv
