@@ -118,6 +118,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: sprite_gen --out DIR [--fonts DIR] [--overrides DIR] [--only PREFIX]\n");
         return 2;
     }
+    if (!fs::exists(fonts / "DejaVuSans-Bold.ttf")) {
+        // the button labels would silently come out blank
+        std::fprintf(stderr, "sprite_gen: no DejaVuSans-Bold.ttf in %s\n", fonts.string().c_str());
+        return 1;
+    }
     if (!initText(fonts.string())) {
         std::fprintf(stderr, "sprite_gen: cannot start the font renderer: %s\n", SDL_GetError());
         return 1;

@@ -93,6 +93,15 @@ int main(int argc, char** argv) {
         st.size = 16;
         art::drawText(out, "37%", 705, 40, st);
         put("S_PAUSE", 0, 995, 29);
+        if (argc > 5 && std::string(argv[5]) == "pause") {
+            put("S_CAPA", 0, 0, 0);
+            put("S_PLAY", 0, 400, 410);
+            put("S_MENU_VUELVE", 0, 624, 410);
+            put("S_RESET", 0, 868, 320);
+            put("S_PRACTICE", 0, 156, 320);
+        } else if (argc > 5) {
+            put(argv[5], argc > 6 ? std::atoi(argv[6]) : 0, 352, 415);
+        }
         art::writeFile(outPath, art::encodePng(1024, 575, out.toRgba8()));
         return 0;
     }
