@@ -34,7 +34,7 @@ std::size_t firstFrame(double start, double fs) {
 }  // namespace
 
 void renderNote(const Patch& p, double midi, double start, double held, double velocity,
-                std::uint32_t seed, StereoBuffer& out) {
+                std::uint32_t seed, StereoBuffer& out, double fromMidi) {
     const double fs = out.fs;
     const int voices = std::max(1, p.voices);
     std::vector<Oscillator> oscs;
@@ -76,7 +76,9 @@ void renderNote(const Patch& p, double midi, double start, double held, double v
             const double depth = std::min(1.0, (t - p.vibratoDelay) / 0.3) * p.vibratoCents;
             vib = std::pow(2.0, depth * std::sin(2.0 * kPi * p.vibratoRate * t) / 1200.0);
         }
-        const double hz = baseHz * vib;
+        double hz = baseHz * vib;
+        if (p.glide > 0.0 && fromMidi >= 0.0 && t < 8.0 * p.glide)
+            hz *= std::pow(2.0, (fromMidi - midi) / 12.0 * std::exp(-t / p.glide));
 
         double l = 0.0, r = 0.0;
         if (p.fmRatio > 0.0) {

@@ -34,14 +34,16 @@ struct Patch {
     double fmIndex = 0.0;
     double fmDecay = 0.5;  // seconds for the FM index to fall by e
     double drive = 0.0;    // pre-filter saturation, 0 clean
+    double glide = 0.0;    // seconds to slide in from the previous note of a legato run
     double gain = 0.25;
     double pan = 0.0;
 };
 
 // Adds one note of `patch` at `midi` starting at `start` seconds, held for
 // `held` seconds, into `out`. `seed` picks oscillator phases and noise.
+// With the patch's glide set, the pitch slides in from `fromMidi`.
 void renderNote(const Patch& patch, double midi, double start, double held, double velocity,
-                std::uint32_t seed, StereoBuffer& out);
+                std::uint32_t seed, StereoBuffer& out, double fromMidi = -1.0);
 
 enum class Drum { Kick, Snare, Clap, Hat, OpenHat, Crash, Tom };
 

@@ -14,6 +14,7 @@ Patch supersawLead() {
     p.envOctaves = 1.6;
     p.filterEnv = {0.002, 0.3, 0.2, 0.15};
     p.vibratoCents = 12.0;
+    p.glide = 0.025;
     p.gain = 0.3;
     return p;
 }
@@ -31,6 +32,7 @@ Patch squareLead() {
     p.filterEnv = {0.001, 0.15, 0.3, 0.1};
     p.vibratoCents = 18.0;
     p.vibratoRate = 6.0;
+    p.glide = 0.02;
     p.gain = 0.22;
     return p;
 }

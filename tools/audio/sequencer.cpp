@@ -69,6 +69,7 @@ struct Player {
     Buses& buses;
     double step;
     std::uint32_t seed;
+    double previousNote = -1.0;  // last note of the current legato run, for glides
 
     // Start time of a sixteenth, with swing on the off ones.
     double timeOf(long long sixteenth) const {
@@ -100,8 +101,10 @@ struct Player {
     void playLine(const Line& line, const Pattern& pattern, const std::vector<Chord>& chords,
                   long long sectionStart, int sectionSteps) {
         const int slots = sectionSteps / line.slotSteps;
+        previousNote = -1.0;
         for (int slot = 0; slot < slots; ++slot) {
             const Step& s = pattern[static_cast<std::size_t>(slot) % pattern.size()];
+            if (s.kind == StepKind::Rest) previousNote = -1.0;  // a rest ends the legato run
             if (s.kind != StepKind::Hit && s.kind != StepKind::Degree) continue;
             int held = 1;
             while (slot + held < slots &&
@@ -143,7 +146,8 @@ struct Player {
         const int fold = chordRelative && chord.root >= 4 ? -7 : 0;
         const int degree = chordRelative ? chordDegree(chord, s.degree) + fold : s.degree;
         const int note = base + scaleSemitones(song.scale, degree) + s.accidental;
-        renderNote(patch, note, start, held, velocity, noteSeed, bus);
+        renderNote(patch, note, start, held, velocity, noteSeed, bus, previousNote);
+        previousNote = note;
     }
 };
 

@@ -49,6 +49,19 @@ TEST(Voice, EveryWaveSoundsAtItsPitchAndStopsAfterItsRelease) {
     EXPECT_NEAR(pitchOf(fm, 0.2, 0.6), 220.0, 6.0);
 }
 
+TEST(Voice, GlideSlidesInFromThePreviousNoteOnly) {
+    Patch p;
+    p.wave = Wave::Sine;
+    p.amp = {0.001, 0.05, 1.0, 0.05};
+    p.glide = 0.05;
+    StereoBuffer slid(static_cast<std::size_t>(kFs), kFs), plain(static_cast<std::size_t>(kFs), kFs);
+    renderNote(p, 69.0, 0.0, 0.8, 1.0, 5, slid, 57.0);  // from A3 up to A4
+    renderNote(p, 69.0, 0.0, 0.8, 1.0, 5, plain);
+    EXPECT_LT(pitchOf(slid, 0.0, 0.05), 400.0);
+    EXPECT_NEAR(pitchOf(slid, 0.4, 0.7), 440.0, 6.0);
+    EXPECT_NEAR(pitchOf(plain, 0.0, 0.05), 440.0, 25.0);
+}
+
 // Levels are built on the beat: hits must land on the sixteenth grid of the
 // tempo, and swing may only move the off sixteenths.
 TEST(Sequencer, HitsLandOnTheTempoGridAndSwingMovesOnlyOffSixteenths) {
