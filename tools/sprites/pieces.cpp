@@ -17,14 +17,20 @@ namespace {
 
 using namespace style;
 
-// A tall ring of light with a small sign at its top.
+// A tall six-sided frame of light with a small sign at its middle.
+ShapeP portalFrame(float inset) {
+    return polygon({{32, 6 + inset}, {54 - inset, 40}, {54 - inset, 152}, {32, 186 - inset},
+                    {10 + inset, 152}, {10 + inset, 40}});
+}
+
 void portal(Registry& r, const std::string& name, Rgba col, std::function<ShapeP(float, float)> sign) {
     r.add({name, 1, 64, 192, 0, 0, MaskBox{12, 6, 52, 186}, [=](Canvas& c, int) {
-               ShapeP ring = outline(ellipse(32, 96, 20, 84), 8);
-               c.fill(ellipse(32, 96, 18, 82), withAlpha(col, 0.18f));
+               ShapeP ring = outline(portalFrame(4), 7);
+               c.fill(portalFrame(6), withAlpha(col, 0.16f));
                c.glow(ring, 10, withAlpha(col, 0.55f));
                c.fill(ring, Paint::linear({0, 12}, mix(col, kWhite, 0.5f), {0, 180}, col));
-               c.fill(outline(ellipse(32, 96, 12, 70), 2), withAlpha(col, 0.5f));
+               c.fill(outline(portalFrame(16), 2), withAlpha(col, 0.5f));
+               for (float y : {62.f, 130.f}) c.fill(rect(22, y, 42, y + 2), withAlpha(col, 0.6f));
                if (sign) {
                    ShapeP s = sign(32, 96);
                    c.fill(offset(s, 2.5f), kNight);
