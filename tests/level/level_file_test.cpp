@@ -1,0 +1,134 @@
+// The level file format: what a good file builds, and every rejection with
+// its file and place.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "level/level_file.h"
+#include "level/level_fixture.h"
+
+namespace {
+
+// Registers the level's types, as the game does before reading levels.
+void registerTypes() {
+    eng::GameDefinition def;
+    game::registerLevel(def);
+}
+
+const eng::PlacedInstance* placedAt(const eng::RoomData& r, const std::string& type, double x, double y) {
+    for (const eng::PlacedInstance& p : r.instances)
+        if (p.type == type && p.x == x && p.y == y) return &p;
+    return nullptr;
+}
+
+TEST(LevelFile, BuildsTheRoomFromSectionsSideBySide) {
+    registerTypes();
+    const std::string text = R"(; two screens
+room N_KALVORIN_02
+cell 64
+background 1708048
+border 512 100
+legend
+# O_BLOQUE_SOLIDO
+^ O_PELIGRO_01
+v O_PELIGRO_01 yscale=-1 dy=64
+R object294 dx=32 dy=32
+
+section one
+#####
+..v..
+R....
+#####
+
+section two
+; a spike on the floor, a short row padded
+###
+.
+..^
+###
+)";
+    const game::LevelParse p = game::parseLevel(text, "two.lvl");
+    ASSERT_TRUE(p.errors.empty()) << p.errors.front();
+    ASSERT_TRUE(p.room);
+    const eng::RoomData& r = *p.room;
+    EXPECT_EQ(r.name, "N_KALVORIN_02");
+    EXPECT_EQ(r.width, 8 * 64);
+    EXPECT_EQ(r.height, 4 * 64);
+    EXPECT_EQ(r.background, 1708048u);
+    EXPECT_EQ(r.view.borderX, 512);
+    EXPECT_EQ(r.view.borderY, 100);
+    EXPECT_EQ(r.source, "two.lvl");
+    EXPECT_NE(placedAt(r, "object294", 32, 2 * 64 + 32), nullptr);
+    // The second section starts at column 5.
+    const eng::PlacedInstance* spike = placedAt(r, "O_PELIGRO_01", 7 * 64, 2 * 64);
+    ASSERT_NE(spike, nullptr);
+    EXPECT_EQ(spike->place, "two.lvl:22:3");
+    const eng::PlacedInstance* hanging = placedAt(r, "O_PELIGRO_01", 2 * 64, 64 + 64);
+    ASSERT_NE(hanging, nullptr);
+    EXPECT_EQ(hanging->yscale, -1);
+    int blocks = 0;
+    for (const eng::PlacedInstance& i : r.instances) blocks += i.type == "O_BLOQUE_SOLIDO";
+    EXPECT_EQ(blocks, 16);
+}
+
+TEST(LevelFile, RejectsBadLevelsNamingTheFileAndThePlace) {
+    registerTypes();
+    const std::string head = "room N_KALVORIN_01\nlegend\n# O_BLOQUE_SOLIDO\nR object294\n";
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string error;  // a part of the expected message
+    };
+    const Case cases[] = {
+        {"no runner", head + "section a\n####\n....\n####\n", "bad.lvl:5: no runner (object294) is placed"},
+        {"two runners", head + "section a\n####\nR.R.\n####\n",
+         "2 runners (object294) are placed, at bad.lvl:7:1 bad.lvl:7:3"},
+        {"width 0", head + "section a\n", "bad.lvl:5: room width is 0"},
+        {"no grid", head, "room width is 0"},
+        {"unknown type", head + "Z O_NO_SUCH_THING\nsection a\n####\nR.Z.\n####\n",
+         "bad.lvl:5:3: unknown object type 'O_NO_SUCH_THING'"},
+        {"character not in the legend", head + "section a\n####\nR.k.\n####\n",
+         "bad.lvl:7:3: 'k' is not in the legend"},
+        {"open top", head + "section a\n##.#\nR...\n####\n",
+         "bad.lvl:6:3: the top row is open at column 3"},
+        {"open bottom", head + "section a\n####\nR...\n###\n",
+         "bad.lvl:8:4: the bottom row is open at column 4"},
+        {"open bottom in a later section", head + "section a\n##\nR.\n##\nsection b\n##\n..\n#.\n",
+         "bad.lvl:12:2: the bottom row is open at column 4"},
+        {"sections of different heights", head + "section a\n##\nR.\n##\nsection b\n##\n##\n",
+         "bad.lvl:9: section 'b' has 2 rows; the first section has 3"},
+        {"no room name", "legend\nR object294\nsection a\n#\nR\n#\n", "the level names no room"},
+        {"a setting that is not a number", "room A\ncell big\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2: 'big' is not a number"},
+        {"an unknown option", "room A\nlegend\n# O_BLOQUE_SOLIDO\nR object294 spin=3\nsection a\n#\nR\n#\n",
+         "bad.lvl:4: unknown option 'spin'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const game::LevelParse p = game::parseLevel(c.text, "bad.lvl");
+        EXPECT_FALSE(p.room);
+        std::string all;
+        for (const std::string& e : p.errors) all += e + "\n";
+        EXPECT_NE(all.find(c.error), std::string::npos) << all;
+    }
+}
+
+TEST(LevelFile, TheGameRefusesABadLevelFolder) {
+    registerTypes();
+    const std::string dir = std::string(KALVORIN_BIN_DIR) + "/level_file_test_levels";
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream(dir + "/a_good.lvl") << lv::flatLevel("N_KALVORIN_04", 20);
+        std::ofstream(dir + "/b_bad.lvl") << "room N_KALVORIN_05\nlegend\n# O_BLOQUE_SOLIDO\nsection a\n##\n..\n##\n";
+    }
+    eng::GameDefinition def;
+    game::loadLevels(def, dir);
+    EXPECT_NE(def.room("N_KALVORIN_04"), nullptr);
+    EXPECT_EQ(def.room("N_KALVORIN_05"), nullptr);
+    ASSERT_EQ(def.errors().size(), 1u);
+    EXPECT_NE(def.errors()[0].find("b_bad.lvl:4: no runner"), std::string::npos) << def.errors()[0];
+}
+
+}  // namespace
