@@ -18,7 +18,8 @@ void addScaled(const StereoBuffer& from, double gain, StereoBuffer& to) {
     }
 }
 
-// A 20 Hz high-pass: offsets waste headroom and thump when a sound starts.
+}  // namespace
+
 void blockDc(StereoBuffer& b) {
     const double r = 1.0 - 2.0 * kPi * 20.0 / b.fs;
     double xl = 0, yl = 0, xr = 0, yr = 0;
@@ -31,6 +32,8 @@ void blockDc(StereoBuffer& b) {
         b.right[n] = static_cast<float>(yr);
     }
 }
+
+namespace {
 
 StereoBuffer mixBuses(Buses& b, const Song& song) {
     const Mix& m = song.mix;

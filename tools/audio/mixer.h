@@ -17,6 +17,9 @@ inline constexpr float kCeiling = 0.94f;
 // long and its last frame runs on into its first.
 StereoBuffer renderSong(const Song& song, double fs);
 
+// A 20 Hz high-pass: offsets waste headroom and thump when a sound starts.
+void blockDc(StereoBuffer& b);
+
 // Scales `mix` so its RMS is `loudness`, then soft-clips under kCeiling.
 void master(StereoBuffer& mix, double loudness);
 

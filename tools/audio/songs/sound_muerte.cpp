@@ -36,6 +36,7 @@ StereoBuffer SOUND_MUERTE(double fs) {
         out.left[out.frames() - 1 - i] *= g;
         out.right[out.frames() - 1 - i] *= g;
     }
+    blockDc(out);
     master(out, 0.2);
     return out;
 }
