@@ -53,23 +53,33 @@ void speedPortal(Registry& r, const std::string& name, int arrows, Rgba col) {
            }});
 }
 
+constexpr float kNoArrow = -1000;  // an orb with no direction of its own
+
+// An orb: a ring with four ticks around a diamond core.
 void orb(Registry& r, const std::string& name, Rgba col, float arrow) {
     r.add({name, 1, 64, 64, 32, 32, MaskBox{6, 6, 58, 58}, [=](Canvas& c, int) {
-               c.glow(circle(32, 32, 22), 10, withAlpha(col, 0.55f));
-               c.fill(outline(circle(32, 32, 24), 4), mix(col, kWhite, 0.3f));
-               c.fill(circle(32, 32, 15), Paint::radial({28, 27}, 16, mix(col, kWhite, 0.6f), col));
-               if (arrow >= 0) c.fill(arrowGlyph(32, 32, 18, arrow), kNight);
+               c.glow(circle(32, 32, 22), 10, withAlpha(col, 0.5f));
+               c.fill(outline(circle(32, 32, 24), 3.5f), mix(col, kWhite, 0.3f));
+               for (int i = 0; i < 4; ++i) c.fill(roundRect(32, 32, 2.2f, 29, 1, i * 90.f), withAlpha(col, 0.9f));
+               c.erase(circle(32, 32, 21));
+               ShapeP core = roundRect(32, 32, 12, 12, 2.5f, 45);
+               c.fill(core, Paint::linear({0, 18}, mix(col, kWhite, 0.6f), {0, 46}, col));
+               c.fill(outline(core, 2), mix(col, kWhite, 0.7f));
+               if (arrow > kNoArrow) c.fill(arrowGlyph(32, 32, 14, arrow), kNight);
            }});
 }
 
+// A pad: a low plate with chevrons that point where it throws.
 void pad(Registry& r, const std::string& name, Rgba col, bool flipped) {
     r.add({name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
-               float y = flipped ? 6.f : 58.f, dir = flipped ? 1.f : -1.f;
-               ShapeP dome = intersect(ellipse(32, y + 6 * -dir, 28, 14), flipped ? rect(0, 0, 64, 12) : rect(0, 52, 64, 64));
-               c.glow(dome, 10, withAlpha(col, 0.6f));
-               c.fill(dome, Paint::linear({0, y - 8 * dir}, mix(col, kWhite, 0.5f), {0, y + 6 * dir}, col));
-               for (int i = 0; i < 3; ++i)
-                   c.fill(capsule({20 + i * 12.f, y + dir * 12}, {20 + i * 12.f, y + dir * 26}, 1.5f), withAlpha(col, 0.5f - 0.12f * i));
+               float base = flipped ? 0.f : 64.f, dir = flipped ? 1.f : -1.f;
+               ShapeP plate = polygon({{4, base}, {12, base + dir * 10}, {52, base + dir * 10}, {60, base}});
+               c.glow(plate, 9, withAlpha(col, 0.6f));
+               c.fill(plate, Paint::linear({0, base + dir * 10}, mix(col, kWhite, 0.5f), {0, base}, col));
+               for (int i = 0; i < 2; ++i) {
+                   float y = base + dir * (16 + i * 9);
+                   c.fill(outline(polygon({{22, y}, {32, y + dir * 6}, {42, y}}), 2.5f), withAlpha(col, 0.8f - 0.3f * i));
+               }
            }});
 }
 
@@ -114,14 +124,14 @@ void addPieces(Registry& r) {
     const Rgba speedCols[7] = {kOrange, kBlue, kLime, kMagenta, kRed, kYellow, kWhite};
     for (int i = 1; i <= 7; ++i) speedPortal(r, "S_PORTAL_VELOCIDAD_" + std::to_string(i), i, speedCols[i - 1]);
 
-    orb(r, "S_ORBE_AMARILLO", hex(0xFFFF00), -1);
-    orb(r, "S_ORBE_ROSA", hex(0xFF00FF), -1);
-    orb(r, "S_ORBE_NARANJA", hex(0xFFA040), -1);
-    orb(r, "S_ORBE_CIAN", hex(0x00FFFF), -1);
-    orb(r, "S_ORBE_VERDE", hex(0x00FF00), -1);
-    orb(r, "S_ORBE_NEGRO", hex(0x505060), -1);
-    orb(r, "S_ORBE_VERDE_SALTO", hex(0x00C040), -90);
-    orb(r, "S_ORBE_VUELO_DIAGONAL", hex(0x00FF00), -45);
+    orb(r, "S_ORBE_AMARILLO", hex(0xFFFF00), kNoArrow);
+    orb(r, "S_ORBE_ROSA", hex(0xFF00FF), kNoArrow);
+    orb(r, "S_ORBE_NARANJA", hex(0xFFA040), kNoArrow);
+    orb(r, "S_ORBE_CIAN", hex(0x00FFFF), kNoArrow);
+    orb(r, "S_ORBE_VERDE", hex(0x00FF00), kNoArrow);
+    orb(r, "S_ORBE_NEGRO", hex(0x505060), kNoArrow);
+    orb(r, "S_ORBE_VERDE_SALTO", hex(0x00C040), 90);
+    orb(r, "S_ORBE_VUELO_DIAGONAL", hex(0x00FF00), 45);
     orb(r, "S_ORBE_VUELO_RECTO", hex(0xFF0000), 0);
     orb(r, "S_ORBE_AMARILLO_IZQUIERDA", hex(0xFFFF00), 180);
     orb(r, "S_ORBE_AMARILLO_DERECHA", hex(0xFFFF00), 0);
