@@ -250,6 +250,9 @@ void World::Impl::runCollisions() {
     DispatchList& walk = events[static_cast<std::size_t>(Event::Collision)];
     const auto& list = walk.refresh(listedFn());
     walk.beginWalk();
+    // Instances created by a collision handler are first tested next step,
+    // as either party.
+    const std::uint64_t joinedBefore = nextSerial;
     std::vector<std::uint32_t> near;
     for (std::size_t n = 0; n < list.size(); ++n) {
         Instance* selfp = listedAt(list[n]);
@@ -264,7 +267,8 @@ void World::Impl::runCollisions() {
             for (std::uint32_t k : near) {
                 Instance* o = inst(k);
                 if (!self.alive() || !self.active()) break;
-                if (o == &self || !o->alive() || !o->active() || !o->isA(c.other)) continue;
+                if (o == &self || !o->alive() || o->serial() >= joinedBefore || !o->active() || !o->isA(c.other))
+                    continue;
                 if (!shapesOverlap(shape(self), shape(*o))) continue;
                 const bool solid = self.solid || o->solid;
                 const double sx = preMotionX(self), sy = preMotionY(self);

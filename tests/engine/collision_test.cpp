@@ -123,6 +123,42 @@ TEST(Collision, NonSolidCollisionsFireEveryStepAndMatchChildTypes) {
     EXPECT_EQ(c.floorHits, 0);
 }
 
+// Turns into a fresh copy of itself when it meets a spike, as a mode portal
+// turns the player into a new mode object.
+struct Shifter : Object<Shifter> {
+    static void describe(TypeBuilder<Shifter>& b) { b.name("ColShifter").sprite("S_CUBE").collision(&Shifter::onSpike); }
+    static inline int hits = 0, ends = 0;
+    void onSpike(Spike&) {
+        ++hits;
+        world().create<Shifter>(x, y);
+        world().destroy(*this);
+    }
+    void onEndStep() override { ++ends; }
+};
+
+// Tested after the shifter in each step: sees the shifter that is there.
+struct Watcher : Object<Watcher> {
+    static void describe(TypeBuilder<Watcher>& b) { b.name("ColWatcher").sprite("S_BLOCK").collision(&Watcher::see); }
+    int seen = 0;
+    void see(Shifter&) { ++seen; }
+};
+
+TEST(Collision, AnInstanceCreatedInACollisionHandlerRunsEndStepAndCollidesFromTheNextStep) {
+    World w = makeWorld();
+    w.create<Spike>(0, 0);
+    w.create<Shifter>(16, 16);
+    Watcher& watcher = w.create<Watcher>(0, 0);
+    Shifter::hits = Shifter::ends = 0;
+    w.step();
+    EXPECT_EQ(Shifter::hits, 1);
+    EXPECT_EQ(Shifter::ends, 1);  // the new one's end step; the old one is gone
+    EXPECT_EQ(watcher.seen, 0);   // the old one is gone, the new one not yet tested
+    w.step();
+    EXPECT_EQ(Shifter::hits, 2);
+    EXPECT_EQ(watcher.seen, 1);
+    EXPECT_EQ(w.count<Shifter>(), 1);
+}
+
 TEST(Collision, AnInstanceWithoutAMaskCollidesWithNothing) {
     World w = makeWorld();
     Instance& ghost = *w.create(typeOf<Spike>(), 0, 0);
