@@ -220,7 +220,7 @@ std::uint64_t World::hash() const {
         const Instance* i = s.inst.p.get();
         if (!i || !i->alive()) continue;
         h.integer(i->serial());
-        h.integer(static_cast<std::uint64_t>(i->type()));
+        h.text(TypeRegistry::global().info(i->type()).name);  // ids depend on registration order; names do not
         h.integer(i->active() ? 1 : 0);
         for (double d : {i->x, i->y, i->xprevious, i->yprevious, i->hspeed(), i->vspeed(), i->direction(), i->gravity,
                          i->gravityDirection, i->friction, i->frame, i->animSpeed, i->xscale, i->yscale, i->angle,
