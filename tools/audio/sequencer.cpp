@@ -114,9 +114,13 @@ struct Player {
             const long long absolute = sectionStart + at;
             const double start = timeOf(absolute);
             const double length = timeOf(absolute + static_cast<long long>(held) * line.slotSteps) - start;
-            const double velocity = s.velocity * line.velocity;
             const std::uint32_t noteSeed = seed ^ static_cast<std::uint32_t>(absolute * 2654435761u) ^
                                            hashName(line.name);
+            double velocity = s.velocity * line.velocity;
+            // Hats that repeat at one level sound like a machine; a seeded
+            // wobble of a few decibels keeps them alive and the render repeatable.
+            if (line.role == Role::Hat || line.role == Role::OpenHat)
+                velocity *= 0.85 + 0.15 * static_cast<double>((noteSeed >> 8) & 255u) / 255.0;
             if (isDrum(line.role)) {
                 const double toms = s.kind == StepKind::Degree ? scaleSemitones(Scale::Major, s.degree) : 0.0;
                 renderDrum(song.kit, drumOf(line.role), start, velocity, toms, noteSeed, buses.drums);
