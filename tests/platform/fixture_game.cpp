@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "level/touch_tests.h"
+
 namespace fixture {
 
 namespace {
@@ -52,17 +54,13 @@ public:
 class FxTouchProbe : public eng::Object<FxTouchProbe> {
 public:
     static void describe(eng::TypeBuilder<FxTouchProbe>& b) { b.name("FxTouchProbe"); }
+    // The game's own touch tests, as play asks them.
     void onStep() override {
-        const eng::InputState& in = world().input();
-        bool held = false, released = false;
-        for (const auto& p : in.pointers) {
-            held = held || p.button.held;
-            released = released || p.button.released;
-        }
         auto& s = world().state<FxState>();
         const auto step = static_cast<std::ptrdiff_t>(world().stepCount());
-        s.sostenido[step] = held ? 1 : 0;
-        s.soltado[step] = released ? 1 : 0;
+        s.sostenido[step] = game::Touch_Held(world(), game::TouchButton::Left) ? 1 : 0;
+        s.soltado[step] = game::Touch_Released(world(), game::TouchButton::Left) ? 1 : 0;
+        s.derecho[step] = game::Touch_Held(world(), game::TouchButton::Right) ? 1 : 0;
     }
 };
 

@@ -5,8 +5,8 @@
 //   with overlay text and an overlay marker.
 // FX_BUTTONS: two buttons seen through a zoomed, turned view; each counts its
 //   releases in a global.
-// FX_TOUCH: a probe that writes, for every step, whether any pointer holds or
-//   released the button (the touch tests' answers).
+// FX_TOUCH: a probe that writes, for every step, the game's touch tests'
+//   answers (button 1 held and released, button 2 held).
 #pragma once
 
 #include <memory>
@@ -23,11 +23,13 @@ struct FxState : eng::State<FxState> {
     eng::ValueArray senuelo;   // releases over FxDecoy
     eng::ValueArray sostenido; // per step: any pointer held
     eng::ValueArray soltado;   // per step: any pointer released
+    eng::ValueArray derecho;   // per step: the right button held
     void visit(eng::StateVisitor& v) override {
         ENG_FIELD(v, pulsado);
         ENG_FIELD(v, senuelo);
         ENG_FIELD(v, sostenido);
         ENG_FIELD(v, soltado);
+        ENG_FIELD(v, derecho);
     }
 };
 

@@ -54,7 +54,9 @@ TEST_F(HeadlessRun, TwoFingersOneLiftedIsHeldAndReleasedInOneStep) {
                   "1 touch-down 0 100 100\n"
                   "2 touch-down 3 600 300\n"
                   "4 touch-up 3\n"
-                  "6 touch-up 0\n",
+                  "6 touch-up 0\n"
+                  "7 rpress 50 50\n"
+                  "8 rrelease 50 50\n",
                   8, r),
               Exit::Ok);
     // Index k is step k (from 1): held from the first finger's step until the
@@ -64,6 +66,8 @@ TEST_F(HeadlessRun, TwoFingersOneLiftedIsHeldAndReleasedInOneStep) {
     const json released = json::array({nullptr, 0.0, 0.0, 0.0, 1.0, 0.0, 1.0, 0.0, 0.0});
     EXPECT_EQ(r["globals"]["sostenido"], held);
     EXPECT_EQ(r["globals"]["soltado"], released);
+    // The right mouse button is button 2 alone.
+    EXPECT_EQ(r["globals"]["derecho"], json::array({nullptr, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0}));
 }
 
 TEST_F(HeadlessRun, ReportHoldsCountsAndTheLog) {
