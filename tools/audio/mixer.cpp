@@ -43,6 +43,7 @@ StereoBuffer mixBuses(Buses& b, const Song& song) {
 
     StereoBuffer out(b.drums.frames(), b.drums.fs);
     addScaled(b.drums, m.drums, out);
+    addScaled(b.snares, m.drums, out);
     addScaled(b.fx, 0.8, out);
     addScaled(b.bass, m.bass, out);
     addScaled(b.pad, m.pad, out);
@@ -61,6 +62,7 @@ StereoBuffer mixBuses(Buses& b, const Song& song) {
     addScaled(b.pad, m.pad, roomSend);
     addScaled(b.lead, m.lead, roomSend);
     addScaled(b.counter, m.counter, roomSend);
+    addScaled(b.snares, m.drums * 0.6, roomSend);
     addScaled(echoes, m.delay * 0.5, roomSend);
     StereoBuffer room(out.frames(), out.fs);
     reverb(roomSend, 0.6, room);

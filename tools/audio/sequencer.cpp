@@ -123,7 +123,9 @@ struct Player {
                 velocity *= 0.85 + 0.15 * static_cast<double>((noteSeed >> 8) & 255u) / 255.0;
             if (isDrum(line.role)) {
                 const double toms = s.kind == StepKind::Degree ? scaleSemitones(Scale::Major, s.degree) : 0.0;
-                renderDrum(song.kit, drumOf(line.role), start, velocity, toms, noteSeed, buses.drums);
+                const bool roomy = line.role == Role::Snare || line.role == Role::Clap || line.role == Role::Tom;
+                renderDrum(song.kit, drumOf(line.role), start, velocity, toms, noteSeed,
+                           roomy ? buses.snares : buses.drums);
                 if (line.role == Role::Kick) buses.kickTimes.push_back(start);
                 continue;
             }
@@ -158,7 +160,7 @@ struct Player {
 }  // namespace
 
 Buses sequence(const Song& song, double fs, int repeats, std::size_t frames) {
-    Buses buses{StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs),
+    Buses buses{StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs),
                 StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs),
                 StereoBuffer(frames, fs), {}};
     std::map<std::string, std::pair<const Line*, Pattern>> lines;

@@ -41,7 +41,7 @@ struct Mix {
     double arp = 0.7;
     double lead = 1.1;
     double counter = 0.75;
-    double reverb = 0.25;      // send of pad, lead, counter and snare
+    double reverb = 0.25;      // send of pad, lead, counter, snare, clap and toms
     double delay = 0.25;       // send of lead and arp
     double delayBeats = 0.75;  // dotted eighth
     double delayFeedback = 0.35;
