@@ -3,35 +3,17 @@
 // culling never freezes, whatever the zoom and the turn.
 #include <gtest/gtest.h>
 
-#include "effects/effects_fixture.h"
+#include "effects/run_level_fixture.h"
 #include "level/CONTROL_ROOM.h"
 #include "level/O_VIEW_1.h"
 #include "level/P_BALL_NORMAL.h"
-#include "level/level_rooms.h"
 #include "level/object294.h"
 #include "level/pause/O_PAUSE.h"
 #include "level/pause/P_PLAY.h"
 
 namespace {
 
-// A long, empty level room with its runner, set up by the real level room code.
-fx::Level runLevel() {
-    fx::Level lvl;
-    game::registerCore(lvl.def());
-    game::registerLevel(lvl.def());
-    game::registerModes(lvl.def());
-    game::registerIcons(lvl.def());
-    for (const char* s : {"S_PAUSE", "S_PLAY", "S_MENU_VUELVE", "S_RESET", "S_PRACTICE"})
-        lvl.def().addSprite(fx::stubSprite(s, 1, 80, 80));
-    lvl.room.width = 60000;
-    lvl.room.height = 40000;
-    lvl.room.view = fx::viewAt(0, 19700);
-    lvl.room.view.borderX = 400;
-    lvl.room.view.borderY = 250;
-    lvl.room.instances.push_back(fx::placed("object294", 200, 20000));
-    lvl.creation = [](eng::World& w) { game::setUpLevelRoom(w, {"FX_ROOM", game::LevelSet::Vantor, 1}); };
-    return lvl;
-}
+using fx::runLevel;
 
 void releaseKey(eng::World& w, eng::Key k) {
     w.queueInput(fx::keyEvent(eng::InputEventKind::KeyDown, k));
@@ -46,7 +28,10 @@ std::int64_t stepsToSpawn(eng::World& w) {
 }
 
 TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
-    const auto entered = [](game::GameState& s) { s.ya = 0; };
+    const auto entered = [](game::GameState& s) {
+        fx::playing(s);
+        s.ya = 0;
+    };
     fx::Level plain = runLevel();
     const std::int64_t unpaused = stepsToSpawn(plain.start(entered));
 
@@ -66,7 +51,7 @@ TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
 
 TEST(PauseInLevel, PlayerRunnerAnchorAndViewStandStillUntilTheResume) {
     fx::Level lvl = runLevel();
-    eng::World& w = lvl.start([](game::GameState& s) { s.ya = 1; });
+    eng::World& w = lvl.start(fx::restarted);
     lvl.steps(20);
     ASSERT_TRUE(w.exists<game::P_BALL_NORMAL>());
     const eng::InstanceId player = w.find<game::P_BALL_NORMAL>()->id();
@@ -94,7 +79,7 @@ TEST(PauseInLevel, TheRunnersCullingNeverFreezesThePauseButton) {
     for (const Case c : {Case{3, 0, 0}, Case{3, 0, 1}, Case{3, 200, 0}, Case{4, 0, -1}}) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.zoom << " angle " << c.angle << " spin " << c.spin);
         fx::Level lvl = runLevel();
-        eng::World& w = lvl.start([](game::GameState& s) { s.ya = 1; });
+        eng::World& w = lvl.start(fx::restarted);
         w.step();
         lvl.state().zoom = c.zoom;
         lvl.state().angle = c.angle;
