@@ -266,7 +266,7 @@ void World::Impl::clearInstances() {
     aliveCount = 0;
 }
 
-void World::Impl::collectOf(TypeId type, std::vector<Instance*>& out) {
+void World::Impl::collectOf(TypeId type, std::vector<Instance*>& out, bool handOut) {
     flushDeactivations();
     const auto& fam = familyOf(type);
     const std::size_t first = out.size();
@@ -278,7 +278,8 @@ void World::Impl::collectOf(TypeId type, std::vector<Instance*>& out) {
     if (fam.size() > 1)
         std::sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
                   [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
-    for (std::size_t k = first; k < out.size(); ++k) touch(out[k]);
+    if (handOut)
+        for (std::size_t k = first; k < out.size(); ++k) touch(out[k]);
 }
 
 void World::Impl::logRequest(RequestKind k, double number, std::string text) {
@@ -320,10 +321,24 @@ int World::count(TypeId type) const {
 }
 
 Instance* World::find(TypeId type, int n) {
+    auto& m = *impl_;
     if (n < 0) return nullptr;
-    std::vector<Instance*> v;
-    impl_->collectOf(type, v);
-    return static_cast<std::size_t>(n) < v.size() ? v[static_cast<std::size_t>(n)] : nullptr;
+    m.flushDeactivations();
+    const auto& fam = m.familyOf(type);
+    Instance* found = nullptr;
+    if (fam.size() == 1) {
+        // One type: its refreshed list is exactly its active instances in order.
+        if (static_cast<std::size_t>(type) < m.byType.size()) {
+            const auto& items = m.byType[static_cast<std::size_t>(type)].refresh(m.listedFn());
+            if (static_cast<std::size_t>(n) < items.size()) found = m.listedAt(items[static_cast<std::size_t>(n)]);
+        }
+    } else {
+        std::vector<Instance*> v;
+        m.collectOf(type, v, false);
+        if (static_cast<std::size_t>(n) < v.size()) found = v[static_cast<std::size_t>(n)];
+    }
+    m.touch(found);
+    return found;
 }
 
 std::vector<Instance*> World::instancesOf(TypeId type) {

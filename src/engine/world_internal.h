@@ -220,7 +220,9 @@ struct World::Impl {
     void purgeDead();
     void clearInstances();
     void touch(Instance* i);               // i may be changed by game code now
-    void collectOf(TypeId type, std::vector<Instance*>& out);
+    // Active instances of type and its children, in creation order; handOut
+    // marks them as given to game code (which may change them).
+    void collectOf(TypeId type, std::vector<Instance*>& out, bool handOut = true);
 
     // Runs a handler with the bookkeeping every handler call needs.
     template <class F>
