@@ -192,22 +192,18 @@ TEST_F(MainMenu, BackKeysActAtOnceEvenDuringTheOpening) {
 }
 
 TEST_F(MainMenu, EscapeDuringAClosingTransitionDropsTheButtonsAction) {
-    run.enter("MENU_LVS");
+    run.enter("MENU_VANTOR");
     ASSERT_GE(run.stepUntilUnlocked(), 0);
+    run.tap<O_ATRAS_PRINCIPAL_02>();  // the games menu, 15 steps from now
+    run.step(3);
     run.key(eng::InputEventKind::KeyDown, eng::Key::Escape);
     run.step();
     run.key(eng::InputEventKind::KeyUp, eng::Key::Escape);
     run.step();
     ASSERT_EQ(run.room(), "MENU_PRINCIPAL");
-    ASSERT_GE(run.stepUntilUnlocked(), 0);
-    run.tap<B_ICONOS>();
-    run.key(eng::InputEventKind::KeyDown, eng::Key::Escape);
-    run.step();
-    run.key(eng::InputEventKind::KeyUp, eng::Key::Escape);
-    run.step();
-    // The main menu has no back button: Escape changes nothing there, and
-    // the garage button's action still runs.
-    EXPECT_GE(run.stepUntilRoom("MENU_ICONOS_01", 20), 0);
+    run.step(30);
+    EXPECT_EQ(run.room(), "MENU_PRINCIPAL");
+    EXPECT_TRUE(run.state().mensajes == 0);  // the main menu's opening freed the lock
 }
 
 struct RoomEntry {
