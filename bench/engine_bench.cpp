@@ -70,7 +70,9 @@ void BenchPlayer::onStep() {
     if (BenchRunner* r = world().find<BenchRunner>()) x = r->x;
 }
 
-std::shared_ptr<GameDefinition> level(double runnerX) {
+// A level of the given length with the pieces at the same density as the
+// full 400,000 px one.
+std::shared_ptr<GameDefinition> level(double runnerX, double length = kLevelLength) {
     auto def = std::make_shared<GameDefinition>();
     def->addSprite(SpriteInfo{"S_BLOCK", "", 1, 32, 32, 0, 0, true, 0, 0, 32, 32});
     def->addSprite(SpriteInfo{"S_SPIKE", "", 1, 32, 32, 0, 0, true, 12, 16, 20, 32});
@@ -82,7 +84,7 @@ std::shared_ptr<GameDefinition> level(double runnerX) {
     def->addType<BenchRunner>();
     RoomData room;
     room.name = "BENCH";
-    room.width = kLevelLength;
+    room.width = length;
     room.height = kRoomHeight;
     room.view.w = kViewW;
     room.view.h = kViewH;
@@ -93,10 +95,11 @@ std::shared_ptr<GameDefinition> level(double runnerX) {
         p.y = y;
         room.instances.push_back(std::move(p));
     };
-    // 12,500 floor blocks, 5,000 spikes and 2,500 orbs: 20,000 pieces.
-    for (int k = 0; k < 12500; ++k) place("BenchBlock", k * 32.0, 900);
-    for (int k = 0; k < 5000; ++k) place("BenchSpike", 40 + k * 80.0, (k % 3 == 0) ? 868 : 300 + (k % 5) * 100);
-    for (int k = 0; k < 2500; ++k) place("BenchOrb", 100 + k * 160.0, 700 + (k % 4) * 60);
+    // At full length 12,500 floor blocks, 5,000 spikes and 2,500 orbs: 20,000 pieces.
+    const int share = static_cast<int>(length / kLevelLength * 2500);
+    for (int k = 0; k < 5 * share; ++k) place("BenchBlock", k * 32.0, 900);
+    for (int k = 0; k < 2 * share; ++k) place("BenchSpike", 40 + k * 80.0, (k % 3 == 0) ? 868 : 300 + (k % 5) * 100);
+    for (int k = 0; k < share; ++k) place("BenchOrb", 100 + k * 160.0, 700 + (k % 4) * 60);
     place("BenchRunner", runnerX, 850);
     def->addRoom(std::move(room));
     return def;
@@ -116,6 +119,23 @@ BENCHMARK(BM_LevelStep)
     ->Arg(100000)
     ->Arg(200000)
     ->Arg(380000)
+    ->Iterations(600)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
+
+// The same stretch of level (the first 20,000 px) in levels of growing
+// length: the step must cost the same whatever lies far ahead.
+void BM_LevelLength(benchmark::State& state) {
+    World w(level(5000, static_cast<double>(state.range(0))), 1);
+    w.start();
+    for (int i = 0; i < 30; ++i) w.step();
+    for (auto _ : state) w.step();
+}
+BENCHMARK(BM_LevelLength)
+    ->Arg(25000)
+    ->Arg(100000)
+    ->Arg(400000)
     ->Iterations(600)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true)
