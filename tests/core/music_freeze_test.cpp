@@ -90,7 +90,12 @@ TEST(Freeze, EndsTheOpeningAtOnceAndHaltsTheRoom) {
     ASSERT_EQ(run.world.count<OPEN>(), 1);
     run.world.create<O_CARGA_XD>(512, 287);
     run.state().velocidad = 3;
+    // A death object would restart the room: the freeze removes it.
+    const eng::TypeId death = eng::TypeRegistry::global().byName("O_MUERTE_01");
+    ASSERT_NE(death, eng::kNoType);
+    run.world.create(death, 100, 100);
     run.step();
+    EXPECT_EQ(run.world.find(death), nullptr);
     EXPECT_TRUE(run.state().mensajes == 0);
     EXPECT_EQ(run.world.count<OPEN>(), 0);
     EXPECT_TRUE(run.state().velocidad == 0);
