@@ -81,9 +81,35 @@ void paintOneShot(Canvas& c, int f) {
     c.fill(circle(64, 64, 10 * k), withAlpha(kWhite, k));
 }
 
+// The boost flame behind a flying player, white for the effect palette tint.
+// Its origin sits on the player and the flame streams out to the left, so the
+// angle the flame takes (0 flying right, 45 rising) points it backward.
+constexpr int kFlameFrames = 8;
+void paintFlame(Canvas& c, int f) {
+    const float ph = f * 2 * kPi / kFlameFrames;
+    for (int k = 0; k < 5; ++k) {
+        float u = k / 4.f;
+        float x = 96 - u * 80 - 6 * std::sin(ph + k);
+        float r = 11 * (1 - u * 0.6f) + 2 * std::sin(ph * 2 + k);
+        c.glow(circle(x, 32 + 3 * std::sin(ph + k * 1.7f) * u, r), 6, withAlpha(kWhite, 0.25f * (1 - u)));
+        c.fill(circle(x, 32 + 3 * std::sin(ph + k * 1.7f) * u, r), grey(1, 0.75f * (1 - u * 0.8f)));
+    }
+    c.fill(polygon({{104, 32}, {62, 22}, {20 + 6 * std::sin(ph), 32}, {62, 42}}), kWhite);
+}
+
+// The teleport column: a thin beam that its object stretches 5000 times
+// upward and downward; faint, as it only marks where the player went in.
+void paintColumn(Canvas& c, int) {
+    c.fill(rect(0, 0, 16, 2), Paint::linear({0, 0}, withAlpha(kWhite, 0), {8, 0}, withAlpha(kWhite, 0.18f)));
+    c.fill(rect(8, 0, 16, 2), Paint::linear({8, 0}, withAlpha(kWhite, 0.18f), {16, 0}, withAlpha(kWhite, 0)));
+    c.fill(rect(7, 0, 9, 2), withAlpha(kWhite, 0.5f));
+}
+
 }  // namespace
 
 void addEffects(Registry& r) {
+    r.add({"S_FLAMITA_XD", kFlameFrames, 128, 64, 100, 32, std::nullopt, paintFlame});
+    r.add({"S_TELEPORT_SYSTEM", 1, 16, 2, 8, 1, MaskBox{0, 0, 16, 2}, paintColumn});
     r.add({"S_RESPLANDOR_XD", kGlowFrames, 52, 58, 0, 0, std::nullopt, paintGlow});
     r.add({"S_RAYITO_XD", kSparkFrames, 128, 128, 64, 64, std::nullopt, paintSpark});
     r.add({"S_ONDA", 4, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintRing});

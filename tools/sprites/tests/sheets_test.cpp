@@ -105,7 +105,7 @@ TEST(Sheets, AnimationsFitTheirTimers) {
 TEST(Sheets, TintedSheetsAreGrey) {
     for (const char* name : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_CUADRADO_BLANCO", "S_RAYITO_XD", "S_ONDA",
                              "S_PARTICULA_ACTS", "S_PISO_MENU_XD", "S_PISO", "S_TILES_BLOQUES", "S_TILES_DETALLE",
-                             "S_TILES_COLOR_1", "S_TILES_COLOR_2", "S_TILES_FONDO", "S_COLORKJEFIUHDSKFH"}) {
+                             "S_TILES_COLOR_1", "S_TILES_COLOR_2", "S_TILES_FONDO", "S_COLORKJEFIUHDSKFH", "S_FLAMITA_XD"}) {
         SCOPED_TRACE(name);
         Image img = sheet(name);
         ASSERT_GT(img.w, 0);
