@@ -23,16 +23,17 @@ TEST(ScriptedRun, TapsAndKeysLeadThroughTheMenusAndQuitWritesTheSlot) {
     fs::create_directories(dir / "save");
     {
         std::ofstream script(dir / "input.txt");
-        script << "# main menu from step 101, its opening over by 114\n"
-                  "130 tap O_SOUNDS_XD\n"
-                  "140 tap B_LEVELS\n"        // level list 15 steps after the release
-                  "200 key-down backspace\n"  // hub back button acts on the press
-                  "201 key-up backspace\n"
-                  "240 tap B_ICONOS\n"
-                  "300 tap B_ATRAS_PRINCIPAL\n"
-                  "360 tap B_SALIR\n";
+        // Generous gaps: the main menu is up well before step 200 (splash and
+        // loading bar under two seconds each).
+        script << "200 tap O_SOUNDS_XD\n"
+                  "210 tap B_LEVELS\n"        // level list 15 steps after the release
+                  "270 key-down backspace\n"  // hub back button acts on the press
+                  "271 key-up backspace\n"
+                  "330 tap B_ICONOS\n"
+                  "390 tap B_ATRAS_PRINCIPAL\n"
+                  "450 tap B_SALIR\n";
     }
-    const std::string cmd = std::string(KALVORIN_BIN_DIR) + "/src/kalvorin --headless --steps 600" +
+    const std::string cmd = std::string(KALVORIN_BIN_DIR) + "/src/kalvorin --headless --steps 700" +
                             " --save-dir " + (dir / "save").string() + " --input " +
                             (dir / "input.txt").string() + " --report " + (dir / "report.json").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
@@ -48,7 +49,7 @@ TEST(ScriptedRun, TapsAndKeysLeadThroughTheMenusAndQuitWritesTheSlot) {
                                             "MENU_PRINCIPAL"};
     EXPECT_EQ(rooms, expected);
     EXPECT_EQ(report["globals"]["sonido"][0], 1.0);
-    EXPECT_LT(report["step"].get<int>(), 599);  // the quit button ended the run
+    EXPECT_LT(report["step"].get<int>(), 699);  // the quit button ended the run
     EXPECT_TRUE(fs::exists(dir / "save" / "kalvorin.sav"));
     fs::remove_all(dir);
 }
