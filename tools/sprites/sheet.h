@@ -40,7 +40,9 @@ private:
 // whose results differ between standard libraries).
 class Rng {
 public:
-    explicit Rng(std::uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {}
+    explicit Rng(std::uint32_t seed) : s_(seed * 2654435761u + 0x9E3779B9u) {
+        if (s_ == 0) s_ = 1;  // xorshift never leaves zero
+    }
     std::uint32_t next() {
         s_ ^= s_ << 13;
         s_ ^= s_ >> 17;
