@@ -23,6 +23,7 @@ if [ "$BENCH" = ON ]; then
   # sanitised and mean little.
   find build-test/bench -type f -executable -not -path '*/CMakeFiles/*' | sort | while read -r b; do
     echo "== $b"
-    "$b" --benchmark_min_time=0.01
+    # Leaks are the tests' business; libraries unloaded at exit confuse the checker here.
+    ASAN_OPTIONS=detect_leaks=0 "$b" --benchmark_min_time=0.01
   done
 fi
