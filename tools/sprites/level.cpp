@@ -47,13 +47,12 @@ void paintFloor(Canvas& c, int f) {
     }
 }
 
+// The player remover: a patch of void that swallows the player.
 void paintRemover(Canvas& c, int) {
-    ShapeP frame = outline(rect(2, 2, 62, 62), 2);
-    for (int i = 0; i < 8; ++i)
-        c.fill(intersect(frame, rect(i * 8.f, 0, i * 8.f + 4, 64)), withAlpha(kViolet, 0.6f));
-    for (int i = 0; i < 8; ++i)
-        c.fill(intersect(frame, rect(0, i * 8.f, 64, i * 8.f + 4)), withAlpha(kViolet, 0.6f));
-    c.fill(crossGlyph(32, 32, 30), withAlpha(kViolet, 0.5f));
+    c.fill(rect(0, 0, 64, 64), Paint::radial({32, 32}, 46, hex(0x000000), hex(0x1A0830)));
+    for (int i = 0; i < 3; ++i)
+        c.fill(outline(roundRect(32, 32, 26 - i * 8.f, 26 - i * 8.f, 4, i * 15.f), 1.5f), withAlpha(kViolet, 0.5f - i * 0.12f));
+    c.fill(outline(rect(1, 1, 63, 63), 2), withAlpha(kViolet, 0.7f));
 }
 
 // The end gate: a tall frame of light whose rungs run upward.
