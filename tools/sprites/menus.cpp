@@ -50,15 +50,19 @@ void pillButton(Registry& r, const std::string& name, const std::string& text, R
            }});
 }
 
-// A round button carrying a glyph; extra frames come from `paint`.
-void roundButton(Registry& r, const std::string& name, int frames, Rgba accent,
-                 std::function<void(Canvas&, int, float, float, float)> glyph, int size = 96) {
+// A round button carrying a glyph; each frame may take its own rim colour.
+using Painter = std::function<void(Canvas&, int, float, float, float)>;
+void roundButton(Registry& r, const std::string& name, int frames, std::function<Rgba(int)> accentOf,
+                 Painter glyph, int size = 96) {
     r.add({name, frames, size, size, size / 2, size / 2, whole(size, size),
            [=](Canvas& c, int f) {
                float m = size / 2.f;
-               neonPanel(c, circle(m, m, m - 9), accent, 8, 4);
+               neonPanel(c, circle(m, m, m - 9), accentOf(f), 8, 4);
                glyph(c, f, m, m, size * 0.5f);
            }});
+}
+void roundButton(Registry& r, const std::string& name, int frames, Rgba accent, Painter glyph, int size = 96) {
+    roundButton(r, name, frames, [=](int) { return accent; }, std::move(glyph), size);
 }
 
 void fillGlyph(Canvas& c, const ShapeP& s, Rgba col) {
@@ -209,7 +213,8 @@ void addMenus(Registry& r) {
     });
 
     // toggles: frame 0 is the normal state, frame 1 the switched one
-    roundButton(r, "S_SOUN", 2, kLime, [](Canvas& c, int f, float cx, float cy, float s) {
+    // toggles: the rim turns red with the switch, so the state reads at a glance
+    roundButton(r, "S_SOUN", 2, [](int f) { return f == 0 ? kLime : kRed; }, [](Canvas& c, int f, float cx, float cy, float s) {
         Rgba col = f == 0 ? kLime : kRed;
         ShapeP g = speakerGlyph(cx - s * 0.12f, cy, s * 0.7f);
         if (f == 0) {
@@ -223,7 +228,7 @@ void addMenus(Registry& r) {
         }
         fillGlyph(c, g, col);
     });
-    roundButton(r, "S_INF", 2, kYellow, [](Canvas& c, int f, float cx, float cy, float s) {
+    roundButton(r, "S_INF", 2, [](int f) { return f == 0 ? kYellow : grey(0.6f); }, [](Canvas& c, int f, float cx, float cy, float s) {
         // full detail: a sparkling square; low detail: the bare square
         ShapeP q = roundRect(cx - s * 0.05f, cy + s * 0.05f, s * 0.24f, s * 0.24f, 3);
         if (f == 0) {
