@@ -111,6 +111,10 @@ void World::Impl::indexInstance(Instance& i) {
     auto& p = priv(i);
     const Instance::Box b = shape(i).box;
     const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    p.boxL = b.left;
+    p.boxT = b.top;
+    p.boxR = b.right;
+    p.boxB = b.bottom;
     p.cx1 = r.cx1;
     p.cy1 = r.cy1;
     p.cx2 = r.cx2;
@@ -144,10 +148,18 @@ void World::Impl::syncIndex() {
 void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out) {
     out.clear();
     (active ? activeIndex : inactiveIndex).query(r.x1, r.y1, r.x2, r.y2, out);
-    std::sort(out.begin(), out.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return priv(*inst(a)).serial < priv(*inst(b)).serial;
-    });
-    out.erase(std::unique(out.begin(), out.end()), out.end());
+    // Cells reach past the rectangle: drop what its filed box cannot touch
+    // before sorting what is left into creation order.
+    std::vector<ListEntry> keep;
+    keep.reserve(out.size());
+    for (std::uint32_t s : out) {
+        const auto& p = priv(*inst(s));
+        if (p.boxL <= r.x2 && p.boxR >= r.x1 && p.boxT <= r.y2 && p.boxB >= r.y1) keep.push_back(ListEntry{p.serial, s});
+    }
+    std::sort(keep.begin(), keep.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
+    out.clear();
+    for (std::size_t k = 0; k < keep.size(); ++k)
+        if (k == 0 || keep[k].serial != keep[k - 1].serial) out.push_back(keep[k].slot);
 }
 
 // ---------------------------------------------------------------- queries

@@ -158,6 +158,7 @@ private:
         std::uint8_t needs = 0;   // which per-step engine lists it is on
         std::uint8_t indexed = 0; // which spatial index holds it (0 none)
         int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;  // cells it is filed under
+        double boxL = 0, boxT = 0, boxR = 0, boxB = 0;  // its box when filed
     };
     Priv p_;
     double hspeed_ = 0, vspeed_ = 0, direction_ = 0;
