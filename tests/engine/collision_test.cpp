@@ -194,6 +194,39 @@ TEST(Collision, AMovedInstanceIsFoundWhereItNowIs) {
     EXPECT_FALSE(w.placeFree(c, 5010, 110));
 }
 
+// In its step, moves the first floor far away; the prober, stepping after
+// it, must not find the floor where it was.
+struct FloorMover : Object<FloorMover> {
+    static void describe(TypeBuilder<FloorMover>& b) { b.name("ColFloorMover"); }
+    void onStep() override {
+        if (world().stepCount() == 2) world().find<Floor>()->x = 5000;
+    }
+};
+struct Prober : Object<Prober> {
+    static void describe(TypeBuilder<Prober>& b) { b.name("ColProber").sprite("S_CUBE"); }
+    std::vector<bool> freeAtFloor;
+    void onStep() override { freeAtFloor.push_back(world().placeFree(*this, 116, 116)); }
+};
+
+TEST(Collision, AnInstanceMovedByAnotherHandlerIsFoundWhereItNowIs) {
+    auto def = fixture::makeDefinition();
+    def->addType<Floor>();
+    def->addType<FloorMover>();
+    def->addType<Prober>();
+    def->addRoom(fixture::room("R", {fixture::at("ColFloor", 100, 100), fixture::at("ColFloorMover", 0, 0),
+                                     fixture::at("ColProber", 0, 0)}, 100000, 2000));
+    World w(def, 1);
+    w.start();
+    w.step();
+    w.step();
+    w.step();
+    // Placed by the room, so only a handler ever reached the floor.
+    const Prober& p = *w.find<Prober>();
+    EXPECT_EQ(p.freeAtFloor, (std::vector<bool>{false, true, true}));
+    const Floor& f = *w.find<Floor>();
+    EXPECT_DOUBLE_EQ(f.xprevious, 5000);  // its previous position followed it
+}
+
 TEST(Collision, ContactMoves) {
     struct Case {
         double startY, direction, maxDistance, wantY;
