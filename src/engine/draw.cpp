@@ -76,7 +76,8 @@ void drawBackgrounds(Impl& m, bool foreground) {
 }  // namespace
 
 double World::Impl::maxSpriteReach() const {
-    if (drawMargin < 0) {
+    if (drawMargin < 0 || drawMarginFor != def->sprites().size()) {
+        drawMarginFor = def->sprites().size();
         drawMargin = 0;
         for (const SpriteInfo& s : def->sprites()) drawMargin = std::max(drawMargin, std::hypot(s.width, s.height));
     }

@@ -127,6 +127,7 @@ struct World::Impl {
     std::vector<std::uint32_t> touchedNow;  // handed to game code since the step began
     bool afterMotion = false;
     mutable double drawMargin = -1;         // how far a sprite can reach from its box
+    mutable std::size_t drawMarginFor = 0;  // for this many sprites
     std::vector<DispatchList> byType;      // active instances of exactly that type
     std::size_t aliveCount = 0;
 
