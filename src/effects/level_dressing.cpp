@@ -19,10 +19,9 @@ constexpr double kFarCell = kCell * kFarScale;
 constexpr double kViewMargin = 2048;  // past either end, for zoomed-out views
 
 // Frames of the tile sets (see the sprite generator's tiles.cpp).
-enum BlockFace : int { kLitTop = 1, kLitRight = 2, kLitLeft = 8 };
-enum FarFrame : int { kFarGrid = 0, kFarTower = 1, kFarTowerTop = 2, kFarBlock = 3, kFarArc = 6 };
-enum DetailFrame : int { kRivets = 0, kDottedLine = 3, kSpark = 7 };
-enum AccentFrame : int { kBar = 2, kDiamond = 6, kDot = 5 };
+enum FarFrame : int { kFarGrid = 0, kFarTowerTop = 2, kFarBlock = 3, kFarArc = 6 };
+enum DetailFrame : int { kDottedLine = 3, kSpark = 7 };
+enum AccentFrame : int { kBar = 2, kDot = 5 };
 
 using Cell = std::pair<long, long>;  // column, row
 
@@ -74,19 +73,20 @@ void farLayer(const eng::RoomData& room, eng::TileLayer& far) {
     const long rows = std::max(1L, std::lround(std::ceil(room.height / kFarCell)));
     for (long c = first; c <= last; ++c) {
         const std::uint32_t h = mix(c);
-        const long tower = (h % 3 == 0) ? 0 : static_cast<long>(1 + h % 5);
+        // A low skyline: half the columns stand empty, the rest one or two high.
+        const long tower = (h % 2 == 0) ? 0 : static_cast<long>(1 + (h >> 8) % 2);
         for (long r = 0; r < rows; ++r) {
             const double x = static_cast<double>(c) * kFarCell;
             const double y = room.height - static_cast<double>(r + 1) * kFarCell;
             if (r < tower) {
-                put(far, "S_TILES_FONDO", r + 1 == tower ? kFarTowerTop : (r == 0 ? kFarBlock : kFarTower), x, y, kFarScale);
-            } else if (mix(c, r) % 7 == 0) {
+                put(far, "S_TILES_FONDO", r + 1 == tower ? kFarTowerTop : kFarBlock, x, y, kFarScale);
+            } else if (r > tower + 1 && mix(c, r) % 11 == 0) {
                 put(far, "S_TILES_FONDO", kFarGrid, x, y, kFarScale);
             }
         }
         // A ring of four quarters now and then, high up.
-        if (c % 2 == 0 && mix(c, 99) % 9 == 0 && rows > 4) {
-            const double x = static_cast<double>(c) * kFarCell, y = kFarCell;
+        if (c % 2 == 0 && mix(c, 99) % 13 == 0 && rows > 4) {
+            const double x = static_cast<double>(c) * kFarCell, y = kFarCell / 2;
             for (int q = 0; q < 4; ++q)
                 put(far, "S_TILES_FONDO", kFarArc + q, x + (q % 2) * kFarCell, y + (q / 2) * kFarCell, kFarScale);
         }
@@ -100,7 +100,7 @@ void dressLevelRoom(eng::RoomData& room) {
     const auto empty = [&](long c, long r) { return !solid.count({c, r}); };
 
     eng::TileLayer far = emptyLayer(TileDepth::Far);
-    eng::TileLayer pillars = emptyLayer(TileDepth::LevelColourMid);
+    eng::TileLayer mid = emptyLayer(TileDepth::LevelColourMid);
     eng::TileLayer colour2 = emptyLayer(TileDepth::PlayerColour2);
     eng::TileLayer colour1 = emptyLayer(TileDepth::PlayerColour1);
     eng::TileLayer details = emptyLayer(TileDepth::LevelColourNear);
@@ -109,26 +109,33 @@ void dressLevelRoom(eng::RoomData& room) {
     for (const auto& [c, r] : solid) {
         const double x = static_cast<double>(c) * kCell;
         if (empty(c, r - 1)) {
-            // A floor surface: the row above it is where the player runs.
+            // A floor surface: only small marks in the lane the player runs
+            // in, so that nothing there reads as a piece.
             const double above = static_cast<double>(r - 1) * kCell;
-            if (c % 16 == 0 && empty(c, r - 2) && empty(c, r - 3) && empty(c, r - 4)) {
-                put(pillars, "S_TILES_BLOQUES", kLitLeft | kLitRight, x, above);
-                put(pillars, "S_TILES_BLOQUES", kLitLeft | kLitRight, x, above - kCell);
-                put(pillars, "S_TILES_BLOQUES", kLitLeft | kLitRight | kLitTop, x, above - 2 * kCell);
-                put(details, "S_TILES_DETALLE", kRivets, x, above - 2 * kCell);
-            }
-            if (c % 4 == 2) put(colour1, "S_TILES_COLOR_1", kBar, x, above);
             if (c % 8 == 5) put(details, "S_TILES_DETALLE", kDottedLine, x, above);
+            // Faint outlines well above it, at mid distance.
+            if (c % 5 == 1 && empty(c, r - 4) && empty(c, r - 5)) put(mid, "S_TILES_FONDO", kFarGrid, x, above - 3 * kCell);
         }
         if (empty(c, r + 1)) {
-            // A ceiling surface.
+            // A ceiling surface: lights hang under it in the player's colours.
             const double below = static_cast<double>(r + 1) * kCell;
-            if (c % 6 == 3) put(colour2, "S_TILES_COLOR_2", kDiamond, x, below);
-            if (c % 12 == 9) put(details, "S_TILES_DETALLE", kSpark, x, below);
-            if (c % 6 == 0) put(colour2, "S_TILES_COLOR_2", kDot, x, below);
+            if (c % 4 == 1) put(colour1, "S_TILES_COLOR_1", kBar, x, below - kCell / 2);
+            if (c % 4 == 3) put(colour2, "S_TILES_COLOR_2", kDot, x, below - kCell / 4);
+            if (c % 12 == 7) put(details, "S_TILES_DETALLE", kSpark, x, below);
         }
     }
-    for (eng::TileLayer* l : {&far, &pillars, &colour2, &colour1, &details}) install(room, std::move(*l));
+    // The animated background, where the room has none of its own. Placed
+    // first, it pins itself to the view before the runner culls in the same
+    // step, so it is never left behind.
+    const bool hasBackground = std::any_of(room.instances.begin(), room.instances.end(),
+                                           [](const eng::PlacedInstance& p) { return p.type == "O_FONDOS_ANIMADOS"; });
+    if (!hasBackground) {
+        eng::PlacedInstance bg;
+        bg.type = "O_FONDOS_ANIMADOS";
+        bg.place = "level dressing";
+        room.instances.insert(room.instances.begin(), bg);
+    }
+    for (eng::TileLayer* l : {&far, &mid, &colour2, &colour1, &details}) install(room, std::move(*l));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "effects/level_dressing.h"
 #include "level/level_rooms.h"
 
 namespace game {
@@ -322,7 +323,10 @@ void loadLevels(eng::GameDefinition& def, const std::string& folder) {
         text << in.rdbuf();
         LevelParse parsed = parseLevel(text.str(), p.string());
         for (std::string& e : parsed.errors) def.addError(std::move(e));
-        if (parsed.room) def.addRoom(std::move(*parsed.room));
+        if (parsed.room) {
+            dressLevelRoom(*parsed.room);  // the five tile layers the backdrop tints
+            def.addRoom(std::move(*parsed.room));
+        }
     }
     registerLevelRoomCode(def);
 }

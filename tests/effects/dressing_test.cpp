@@ -3,6 +3,7 @@
 // slide over the whole run, and the same tiles every time.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -54,12 +55,18 @@ TEST(LevelDressing, FiveLayersThatLeaveTheBlocksAndCoverTheParallaxSlide) {
     EXPECT_EQ(depths, (std::set<double>{1000, 2000, 3000, 5000, 150000}));
 }
 
-TEST(LevelDressing, SameRoomSameTilesAndDressingTwiceReplaces) {
+TEST(LevelDressing, SameRoomSameTilesAndDressingTwiceAddsNothing) {
     eng::RoomData a = corridor(), b = corridor();
     game::dressLevelRoom(a);
     game::dressLevelRoom(b);
     game::dressLevelRoom(b);
     ASSERT_EQ(a.tileLayers.size(), b.tileLayers.size());
+    // One animated background, placed before the runner so it pins itself
+    // to the view before the runner culls.
+    const auto backgrounds = std::count_if(b.instances.begin(), b.instances.end(),
+                                           [](const eng::PlacedInstance& p) { return p.type == "O_FONDOS_ANIMADOS"; });
+    EXPECT_EQ(backgrounds, 1);
+    EXPECT_EQ(b.instances.front().type, "O_FONDOS_ANIMADOS");
     for (std::size_t i = 0; i < a.tileLayers.size(); ++i) {
         ASSERT_EQ(a.tileLayers[i].tiles.size(), b.tileLayers[i].tiles.size());
         for (std::size_t k = 0; k < a.tileLayers[i].tiles.size(); ++k) {
