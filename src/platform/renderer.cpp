@@ -20,6 +20,8 @@ constexpr int kMaxTiles = 4096;
 constexpr std::size_t kMaxCachedTexts = 512;
 // Widest texture made from a sprite strip; wider strips are cut by frames.
 constexpr int kMaxPartWidth = 4096;
+// Largest size text is set at; beyond it a zoomed text is stretched.
+constexpr int kMaxPointSize = 400;
 
 SDL_Color colourOf(const eng::DrawCmd& cmd) {
     const double a = std::clamp(cmd.alpha, 0.0, 1.0);
@@ -121,24 +123,25 @@ bool Renderer::frameTexture(eng::SpriteId id, int frame, SDL_Texture*& tex, floa
     return true;
 }
 
-TTF_Font* Renderer::font(eng::FontId id) {
-    auto found = fonts_.find(id);
+TTF_Font* Renderer::font(eng::FontId id, int pointSize) {
+    const auto key = std::make_pair(id, pointSize);
+    auto found = fonts_.find(key);
     if (found != fonts_.end()) return found->second;
     TTF_Font* f = nullptr;
     auto entry = assets_.fonts.find(id);
     if (entry != assets_.fonts.end()) {
-        f = TTF_OpenFont(entry->second.file.c_str(), entry->second.size);
+        f = TTF_OpenFont(entry->second.file.c_str(), pointSize);
         if (!f) std::fprintf(stderr, "kalvorin: cannot open font %s: %s\n", entry->second.file.c_str(), TTF_GetError());
     }
-    fonts_[id] = f;
+    fonts_[key] = f;
     return f;
 }
 
-const Renderer::Text* Renderer::text(eng::FontId id, const std::string& s) {
-    auto key = std::make_pair(id, s);
+const Renderer::Text* Renderer::text(eng::FontId id, int pointSize, const std::string& s) {
+    auto key = std::make_tuple(id, pointSize, s);
     auto found = texts_.find(key);
     if (found != texts_.end()) return &found->second;
-    TTF_Font* f = font(id);
+    TTF_Font* f = font(id, pointSize);
     if (!f || s.empty()) return nullptr;
     // White, so the drawing colour tints it; wrap length 0 breaks only at newlines.
     SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
@@ -265,15 +268,24 @@ void Renderer::drawRect(const eng::DrawCmd& cmd, const Affine& toPixels) {
 }
 
 void Renderer::drawText(const eng::DrawCmd& cmd, const Affine& toPixels) {
-    const Text* t = text(cmd.font, cmd.text);
+    auto entry = assets_.fonts.find(cmd.font);
+    if (entry == assets_.fonts.end()) return;
+    // Set the text at the size it will cover on screen, then draw it back
+    // down by the same ratio, so glyphs are never stretched from a small bitmap.
+    const double pixelsPerUnit = std::sqrt(std::abs(toPixels.det())) * std::max(std::abs(cmd.xscale), std::abs(cmd.yscale));
+    const int base = entry->second.size;
+    const int pointSize = std::clamp(static_cast<int>(std::lround(base * pixelsPerUnit)), 1, kMaxPointSize);
+    const Text* t = text(cmd.font, pointSize, cmd.text);
     if (!t) return;
+    const double ratio = static_cast<double>(pointSize) / base;
+    const double w = t->w / ratio, h = t->h / ratio;
     double left = 0, top = 0;
-    if (cmd.halign == eng::HAlign::Center) left = -t->w / 2.0;
-    if (cmd.halign == eng::HAlign::Right) left = -t->w;
-    if (cmd.valign == eng::VAlign::Middle) top = -t->h / 2.0;
-    if (cmd.valign == eng::VAlign::Bottom) top = -t->h;
+    if (cmd.halign == eng::HAlign::Center) left = -w / 2;
+    if (cmd.halign == eng::HAlign::Right) left = -w;
+    if (cmd.valign == eng::VAlign::Middle) top = -h / 2;
+    if (cmd.valign == eng::VAlign::Bottom) top = -h;
     Point c[4];
-    placeCorners(c, left, top, left + t->w, top + t->h, cmd.xscale, cmd.yscale, cmd.angle, cmd.x, cmd.y);
+    placeCorners(c, left, top, left + w, top + h, cmd.xscale, cmd.yscale, cmd.angle, cmd.x, cmd.y);
     quad(t->texture, toPixels, c, colourOf(cmd));
 }
 

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -68,8 +69,10 @@ private:
     const Strip* strip(eng::SpriteId id);
     // The texture and u range of one frame; false when it cannot be drawn.
     bool frameTexture(eng::SpriteId id, int frame, SDL_Texture*& tex, float& u0, float& u1);
-    TTF_Font* font(eng::FontId id);
-    const Text* text(eng::FontId f, const std::string& s);
+    // Font id at a point size: text is set at the size it shows on screen,
+    // so it stays sharp in a large window.
+    TTF_Font* font(eng::FontId id, int pointSize);
+    const Text* text(eng::FontId f, int pointSize, const std::string& s);
 
     void drawLayer(const std::vector<eng::DrawCmd>& cmds, const Affine& toPixels, const SDL_Rect& clip);
     void drawCommand(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip);
@@ -90,8 +93,8 @@ private:
     RenderAssets assets_;
     bool smooth_;
     std::map<eng::SpriteId, Strip> strips_;  // no parts: failed to load, not retried
-    std::map<eng::FontId, TTF_Font*> fonts_;
-    std::map<std::pair<eng::FontId, std::string>, Text> texts_;
+    std::map<std::pair<eng::FontId, int>, TTF_Font*> fonts_;
+    std::map<std::tuple<eng::FontId, int, std::string>, Text> texts_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
