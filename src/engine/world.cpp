@@ -106,7 +106,10 @@ std::uint8_t World::Impl::classify(const Instance& i) const {
         const bool still = frames == 1 && i.animSpeed == std::floor(i.animSpeed) && i.frame >= 0 && i.frame < 1;
         if ((!still && i.animSpeed != 0) || typeInfo(priv(i).type).defines(Event::AnimationEnd)) n |= kNeedAnimation;
     }
-    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite) n |= kNeedWideDraw;
+    bool farOrigin = false;
+    if (const SpriteInfo* s = spriteInfo(i.sprite))
+        farOrigin = s->xorigin < 0 || s->xorigin > s->width || s->yorigin < 0 || s->yorigin > s->height;
+    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite || farOrigin) n |= kNeedWideDraw;
     return n;
 }
 
