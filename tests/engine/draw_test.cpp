@@ -25,6 +25,7 @@ TEST(Draw, SpritesAreDrawnWhenAnyPartCanBeSeen) {
         {900, 100, 1, "S_BLOCK", false},
         {600, 100, 20, "S_BLOCK", true},     // 640 px wide from far left
         {2030, 100, -2, "S_BLOCK", true},    // mirrored back into the view
+        {400, 100, 20, "S_TINYMASK", true},  // its mask lies far from the view, its picture reaches in
         {1010, 700, 1, "S_NOMASK", false},   // below
         {2020, 300, 1, "S_NOMASK", true},    // no mask: its box is a point, its picture shows
         {5000, 100, 1, "S_BLOCK", false},

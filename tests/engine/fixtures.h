@@ -24,6 +24,8 @@ inline std::shared_ptr<eng::GameDefinition> makeDefinition() {
     def->addSprite(eng::SpriteInfo{"S_BLOCK", "", 1, 32, 32, 0, 0, true, 0, 0, 32, 32});
     def->addSprite(eng::SpriteInfo{"S_FIVE", "", 5, 16, 16, 8, 8, true, 0, 0, 16, 16});
     def->addSprite(eng::SpriteInfo{"S_NOMASK", "", 1, 16, 16, 0, 0, false, 0, 0, 0, 0});
+    // A wide picture with a small mask in its middle, as a spike has.
+    def->addSprite(eng::SpriteInfo{"S_TINYMASK", "", 1, 32, 32, 0, 0, true, 14, 14, 18, 18});
     // The player's cube: 30x30 with its origin at the centre.
     def->addSprite(eng::SpriteInfo{"S_CUBE", "", 1, 30, 30, 15, 15, true, 0, 0, 30, 30});
     return def;
