@@ -101,6 +101,9 @@ public:
 
     // ---- activation ----
     // Regions count an instance whose bounding box lies wholly or partly inside.
+    // A region deactivation is carried out when anything next looks at the
+    // instances (a query, an active() test, the next handler); an activation
+    // that follows at once is carried out with it, at the cost of what changes.
     void deactivateRegion(double x, double y, double w, double h, const Instance* except);
     void activateRegion(double x, double y, double w, double h);
     void deactivateType(TypeId type, const Instance* except = nullptr);
