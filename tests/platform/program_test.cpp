@@ -66,4 +66,20 @@ TEST(Program, HeadlessStartUpReachesTheMainMenu) {
     EXPECT_EQ(j["log"][0]["kind"], "room-change");
 }
 
+TEST(Program, SameScriptAndSeedGiveTheSameRun) {
+    const std::string dir = fixture::scratchDir();
+    std::ofstream(dir + "/menu.txt") << "550 tap B_LEVELS\n640 key-down escape\n641 key-up escape\n";
+    std::string reports[2];
+    for (int i = 0; i < 2; ++i) {
+        const std::string report = dir + "/same-" + std::to_string(i) + ".json";
+        const Result r = runProgram("--headless --steps 700 --seed 7 --input " + dir + "/menu.txt --report " + report +
+                                    " --save-dir " + dir + "/same-saves-" + std::to_string(i));
+        ASSERT_EQ(r.status, 0) << r.output;
+        std::ifstream in(report);
+        reports[i].assign(std::istreambuf_iterator<char>(in), {});
+    }
+    EXPECT_FALSE(reports[0].empty());
+    EXPECT_EQ(reports[0], reports[1]);
+}
+
 }  // namespace
