@@ -106,3 +106,16 @@ TEST(Snapshot, TheRandomSourceIsSeededAndInRange) {
 }
 
 }  // namespace
+
+namespace {
+
+// A fixed room and input must end in the same world every time, in every
+// process: catches order or memory that depends on where things were allocated.
+TEST(Snapshot, AFixedRunEndsInTheSameHashEveryTime) {
+    World w(definition(), 2024);
+    w.start();
+    tapEvery(w, 120, 11);
+    EXPECT_EQ(w.hash(), 16364537925869901641ull) << "if the engine's rules changed on purpose, update this number";
+}
+
+}  // namespace
