@@ -107,8 +107,10 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
             SDL_GetRendererOutputSize(sdl, &ow, &oh);
             renderer.render(world.drawList(), ow, oh);
             SDL_RenderPresent(sdl);
-            if (!vsync && owed < freq) {
-                // No vsync to pace the loop: sleep until the next step is due.
+            const bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+            if ((!vsync || hidden) && owed < freq) {
+                // Nothing paces the loop (no vsync, or a minimised window whose
+                // present returns at once): sleep until the next step is due.
                 const Uint64 ms = (freq - owed) * 1000 / (freq * kStepsPerSecond);
                 SDL_Delay(static_cast<Uint32>(std::max<Uint64>(ms, 1)));
             }
