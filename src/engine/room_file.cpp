@@ -24,7 +24,12 @@ struct RoomError : std::runtime_error {
 
 const json* property(const json& owner, std::string_view name) {
     auto it = owner.find("properties");
-    if (it == owner.end() || !it->is_array()) return nullptr;
+    if (it == owner.end()) return nullptr;
+    if (it->is_object()) {  // the older Tiled form: {"name": value}
+        auto v = it->find(name);
+        return v == it->end() ? nullptr : &*v;
+    }
+    if (!it->is_array()) return nullptr;
     for (const json& p : *it)
         if (p.is_object() && p.value("name", std::string()) == name && p.contains("value")) return &p["value"];
     return nullptr;
