@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "effects/effects_fixture.h"
+#include "effects/run_level_fixture.h"
 #include "level/CONTROL_ROOM.h"
 
 namespace {
@@ -125,6 +126,26 @@ TEST(ViewTurn, AnAngleTriggerStopsTheSpinAndShowsFromTheNextStep) {
     lvl.state().rotacion = -1;  // a spin goes on from the current angle
     lvl.steps(4);
     EXPECT_NEAR(w.view().angle, 268, 1e-9);
+}
+
+TEST(ViewInLevel, ARestartBringsBackTheUnzoomedUnturnedView) {
+    fx::Level lvl = fx::runLevel();
+    eng::World& w = lvl.start(fx::restarted);
+    w.step();
+    lvl.state().zoom = 4;
+    lvl.state().rotacion = 1;
+    lvl.steps(60);
+    ASSERT_NEAR(w.view().w, 1638.4, 1e-9);
+    ASSERT_NEAR(w.view().angle, 30, 1e-9);
+    w.restartRoom();
+    w.step();
+    // The runner spawned a fresh controller in its creation, before the
+    // room's code reset the zoom code.
+    EXPECT_EQ(w.count<game::CONTROL_ROOM>(), 1);
+    lvl.steps(30);
+    EXPECT_EQ(w.view().w, 1024);
+    EXPECT_EQ(w.view().h, 575);
+    EXPECT_EQ(w.view().angle, 0);
 }
 
 }  // namespace
