@@ -22,6 +22,14 @@ struct RoomError : std::runtime_error {
     RoomError(const std::string& place, const std::string& what) : std::runtime_error(place + ": " + what) {}
 };
 
+// A text field, "" when absent.
+std::string textOr(const json& owner, std::string_view key, const std::string& place) {
+    auto it = owner.find(key);
+    if (it == owner.end() || it->is_null()) return {};
+    if (!it->is_string()) throw RoomError(place + "." + std::string(key), "expected a text");
+    return it->get<std::string>();
+}
+
 const json* property(const json& owner, std::string_view name) {
     auto it = owner.find("properties");
     if (it == owner.end()) return nullptr;
@@ -31,7 +39,10 @@ const json* property(const json& owner, std::string_view name) {
     }
     if (!it->is_array()) return nullptr;
     for (const json& p : *it)
-        if (p.is_object() && p.value("name", std::string()) == name && p.contains("value")) return &p["value"];
+        if (p.is_object() && p.contains("value")) {
+            auto n = p.find("name");
+            if (n != p.end() && n->is_string() && n->get<std::string>() == name) return &p["value"];
+        }
     return nullptr;
 }
 
@@ -184,7 +195,7 @@ void readLayers(const json& owner, const std::string& place, const std::vector<T
         const json& l = (*it)[n];
         const std::string lp = place + "layers[" + std::to_string(n) + "]";
         if (!l.is_object()) throw RoomError(lp, "expected an object");
-        const std::string type = l.value("type", std::string());
+        const std::string type = textOr(l, "type", lp);
         if (type == "objectgroup") {
             readObjects(l, lp, room);
         } else if (type == "tilelayer") {
@@ -194,14 +205,14 @@ void readLayers(const json& owner, const std::string& place, const std::vector<T
             b.sprite = propText(l, "sprite", lp);
             if (b.sprite.empty()) {
                 // The image's file name without its extension names the sprite.
-                b.sprite = std::filesystem::path(l.value("image", std::string())).stem().string();
+                b.sprite = std::filesystem::path(textOr(l, "image", lp)).stem().string();
             }
             b.x = numberOr(l, "offsetx", 0, lp);
             b.y = numberOr(l, "offsety", 0, lp);
             b.hspeed = propNumber(l, "hspeed", 0, lp);
             b.vspeed = propNumber(l, "vspeed", 0, lp);
             b.foreground = propBool(l, "foreground", false, lp);
-            b.visible = l.value("visible", true);
+            b.visible = !l.contains("visible") || !l["visible"].is_boolean() || l["visible"].get<bool>();
             room.backgrounds.push_back(std::move(b));
         } else if (type == "group") {
             readLayers(l, lp + ".", sets, tw, th, room);
@@ -243,9 +254,8 @@ RoomData parseRoom(const json& j, const std::string& stem) {
             Tileset s;
             s.firstgid = static_cast<long long>(numberOr(t, "firstgid", 1, tp));
             s.sprite = propText(t, "sprite", tp);
-            if (s.sprite.empty() && t.contains("image") && t["image"].is_string())
-                s.sprite = std::filesystem::path(t["image"].get<std::string>()).stem().string();
-            if (s.sprite.empty()) s.sprite = t.value("name", std::string());
+            if (s.sprite.empty()) s.sprite = std::filesystem::path(textOr(t, "image", tp)).stem().string();
+            if (s.sprite.empty()) s.sprite = textOr(t, "name", tp);
             if (s.sprite.empty()) throw RoomError(tp, "names no sprite (\"name\")");
             sets.push_back(std::move(s));
         }

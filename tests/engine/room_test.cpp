@@ -151,6 +151,7 @@ TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
          "layers[0].objects[0].x: expected a number"},
         {"tiles", R"({"layers": [{"type": "tilelayer", "width": 1, "data": [7]}]})", "layers[0].data[0]: tile 7 is in no tileset"},
         {"layer", R"({"layers": [{"type": "wobbly"}]})", "layers[0]: unknown layer type"},
+        {"layertype", R"({"layers": [{"type": 5}]})", "layers[0].type: expected a text"},
         {"size", R"({"width": -3})", "room size must be positive"},
     };
     for (const Case& c : cases) {
