@@ -154,4 +154,38 @@ TEST_F(Screenshot, OverlayStaysPutWhenTheWindowIsResized) {
     }
 }
 
+TEST(ScreenshotFold, FoldSqueezesAndMirrorsTheRoomButNeverTheOverlay) {
+    // A red room square left of the screen's centre, a green overlay square at the left edge.
+    eng::DrawList frame;
+    eng::DrawCmd room;
+    room.kind = eng::DrawKind::Rect;
+    room.x = 112, room.y = 200, room.x2 = 212, room.y2 = 300;  // centre x 162: 350 left of 512
+    room.blend = eng::Rgb{255, 0, 0};
+    frame.room.push_back(room);
+    eng::DrawCmd mark = room;
+    mark.x = 0, mark.y = 400, mark.x2 = 50, mark.y2 = 450;
+    mark.blend = eng::Rgb{0, 255, 0};
+    frame.overlay.push_back(mark);
+    SoftwareCanvas canvas(1024, 575, platform::RenderAssets{});
+    const struct {
+        double fold;
+        int redCentreX;  // where the room square's centre lands
+    } cases[] = {{1, 162}, {0.5, 337}, {-1, 862}};
+    for (const auto& c : cases) {
+        frame.foldScale = c.fold;
+        canvas.draw(frame);
+        SDL_Surface* s = canvas.surface();
+        const Rgb red = pixelAt(s, c.redCentreX, 250);
+        EXPECT_GT(red.r, 200) << "fold " << c.fold;
+        EXPECT_LT(red.g, 50) << "fold " << c.fold;
+        // Squeezed to half, the square is 50 wide: 30 px off its centre is background.
+        if (c.fold == 0.5) {
+            EXPECT_LT(pixelAt(s, c.redCentreX + 30, 250).r, 50);
+        }
+        const Rgb green = pixelAt(s, 25, 425);
+        EXPECT_GT(green.g, 200) << "the overlay moved with fold " << c.fold;
+        EXPECT_LT(pixelAt(s, 1024 - 25, 425).g, 50) << "the overlay was mirrored with fold " << c.fold;
+    }
+}
+
 }  // namespace
