@@ -1,5 +1,6 @@
 // Instances' own arithmetic (speeds and direction) and the type registry.
 #include <cmath>
+#include <numbers>
 
 #include "engine/world_internal.h"
 
@@ -11,7 +12,7 @@ double dsin(double degrees) {
     if (a == 0 || a == 180) return 0;
     if (a == 90) return 1;
     if (a == 270) return -1;
-    return std::sin(a * M_PI / 180.0);
+    return std::sin(a * std::numbers::pi / 180.0);
 }
 
 double dcos(double degrees) {
@@ -20,14 +21,14 @@ double dcos(double degrees) {
     if (a == 90 || a == 270) return 0;
     if (a == 0) return 1;
     if (a == 180) return -1;
-    return std::cos(a * M_PI / 180.0);
+    return std::cos(a * std::numbers::pi / 180.0);
 }
 
 namespace {
 
 // Direction of a velocity: degrees in [0, 360), 90 up the screen (y grows down).
 double directionOf(double h, double v) {
-    double d = std::atan2(-v, h) * 180.0 / M_PI;
+    double d = std::atan2(-v, h) * 180.0 / std::numbers::pi;
     if (d < 0) d += 360.0;
     if (d >= 360.0) d -= 360.0;
     return d;

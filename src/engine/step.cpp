@@ -53,7 +53,7 @@ void beginStep(Impl& m) {
     m.afterMotion = false;
     m.input = InputState::fold(m.input, m.queue);
     m.queue.clear();
-    if (m.input.quitRequested) m.quit = true;
+    if (m.input.quitRequested && !m.quit) m.self->quit();  // the window was closed
     // The sound model: a sound that has run its length stops; a paused one waits.
     for (PlayingSound& s : m.sounds)
         if (m.soundsPaused && !s.loop) ++s.endStep;
