@@ -1,0 +1,83 @@
+// The first Kalvorin level in the real game: its committed input script
+// completes it, the same run with no input dies, and the finish marks the
+// level and returns to the level list.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/defaults.h"
+#include "core/registration.h"
+#include "level/O_GG.h"
+#include "level/O_MUERTE_01.h"
+#include "level/P_BALL_NORMAL.h"
+#include "platform/input_script.h"
+#include "platform/script_player.h"
+
+namespace {
+
+std::shared_ptr<const eng::GameDefinition> realGame() {
+    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    return def;
+}
+
+std::vector<platform::ScriptEvent> script(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::ScriptParseResult r = platform::parseInputScript(text.str());
+    EXPECT_EQ(r.error, "");
+    EXPECT_FALSE(r.events.empty()) << path;
+    return r.events;
+}
+
+// The level entered from a menu, with the game's start values.
+struct LevelRun {
+    explicit LevelRun(std::vector<platform::ScriptEvent> events) : world(realGame(), 1), player(std::move(events)) {
+        game::GameState& s = game::gs(world);
+        game::assignFirstRoomDefaults(s);
+        game::assignBootDefaults(s);
+        s.ya = 0;
+        world.start("N_KALVORIN_01");
+    }
+
+    // Steps until the first death or finish, or the limit.
+    void toDeathOrFinish(int limit) {
+        for (int i = 0; i < limit; ++i) {
+            EXPECT_EQ(player.deliver(world), "");
+            world.step();
+            if (world.exists<game::O_MUERTE_01>() || world.exists<game::O_GG>()) return;
+        }
+    }
+
+    eng::World world;
+    platform::ScriptPlayer player;
+};
+
+const std::string kScript = std::string(KALVORIN_DATA_DIR) + "/levels/N_KALVORIN_01.input";
+// Well past the level's 72 seconds.
+constexpr int kLimit = 100 * 60;
+
+TEST(KalvorinLevel1, TheCommittedScriptCompletesIt) {
+    ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();
+    ASSERT_NE(realGame()->room("N_KALVORIN_01"), nullptr);
+    LevelRun run(script(kScript));
+    run.toDeathOrFinish(kLimit);
+    ASSERT_TRUE(run.world.exists<game::O_GG>()) << "died at step " << run.world.stepCount();
+    // Between 60 and 90 seconds of play after the 15-step wait.
+    const double seconds = (run.world.stepCount() - 15) / 60.0;
+    EXPECT_GE(seconds, 60);
+    EXPECT_LE(seconds, 90);
+    EXPECT_EQ(game::gs(run.world).lvlkalv[1], 2);
+    for (int i = 0; i < 300 && run.world.roomName() != "MENU_LVS"; ++i) run.world.step();
+    EXPECT_EQ(run.world.roomName(), "MENU_LVS");
+}
+
+TEST(KalvorinLevel1, TheSameRunWithNoInputDies) {
+    LevelRun run({});
+    run.toDeathOrFinish(kLimit);
+    EXPECT_TRUE(run.world.exists<game::O_MUERTE_01>());
+    EXPECT_FALSE(run.world.exists<game::O_GG>());
+}
+
+}  // namespace
