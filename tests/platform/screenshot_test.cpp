@@ -188,4 +188,35 @@ TEST(ScreenshotFold, FoldSqueezesAndMirrorsTheRoomButNeverTheOverlay) {
     }
 }
 
+TEST(ScreenshotShapes, LinesRectsAndAlphaDrawAsAsked) {
+    eng::DrawList frame;
+    auto cmd = [](eng::DrawKind k, double x, double y, double x2, double y2) {
+        eng::DrawCmd c;
+        c.kind = k;
+        c.x = x, c.y = y, c.x2 = x2, c.y2 = y2;
+        return c;
+    };
+    eng::DrawCmd line = cmd(eng::DrawKind::Line, 100, 100, 300, 100);
+    line.width = 10;
+    frame.room.push_back(line);
+    eng::DrawCmd outline = cmd(eng::DrawKind::Rect, 400, 50, 500, 150);
+    outline.filled = false;
+    frame.room.push_back(outline);
+    eng::DrawCmd half = cmd(eng::DrawKind::Rect, 600, 50, 700, 150);
+    half.alpha = 0.5;
+    frame.room.push_back(half);
+    SoftwareCanvas canvas(1024, 575, platform::RenderAssets{});
+    canvas.draw(frame);
+    SDL_Surface* s = canvas.surface();
+    const struct {
+        int x, y, grey;  // expected grey level (white drawn on black)
+        const char* what;
+    } probes[] = {
+        {200, 100, 255, "line centre"},    {200, 96, 255, "inside a width-10 line"},
+        {200, 108, 0, "beyond the line's width"}, {400, 100, 255, "outline's left edge"},
+        {450, 100, 0, "outline's inside"}, {650, 100, 128, "half alpha"},
+    };
+    for (const auto& p : probes) EXPECT_NEAR(pixelAt(s, p.x, p.y).r, p.grey, 3) << p.what;
+}
+
 }  // namespace
