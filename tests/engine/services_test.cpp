@@ -76,3 +76,34 @@ TEST(Services, PointersMapThroughTheViewAndBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Services, QuittingRunsTheQuitHookOnceAtTheEndOfTheStep) {
+    for (bool byWindow : {false, true}) {
+        auto def = fixture::makeDefinition();
+        def->addRoom(fixture::room("R"));
+        int hooked = 0;
+        std::int64_t hookStep = -1;
+        def->setQuitHook([&](World& w) {
+            ++hooked;
+            hookStep = w.stepCount();
+        });
+        World w(def, 1);
+        w.start();
+        w.step();
+        if (byWindow)
+            w.queueInput(InputEvent{InputEventKind::Quit, 0, 0, 0, Key::None, {}});
+        else
+            w.quit();
+        EXPECT_EQ(hooked, 0);
+        w.step();
+        w.step();
+        EXPECT_TRUE(w.quitRequested());
+        EXPECT_EQ(hooked, 1) << byWindow;
+        EXPECT_EQ(hookStep, 2) << byWindow;
+        EXPECT_EQ(w.log().back().kind, RequestKind::Quit);
+    }
+}
+
+}  // namespace
