@@ -219,4 +219,33 @@ TEST(ScreenshotShapes, LinesRectsAndAlphaDrawAsAsked) {
     for (const auto& p : probes) EXPECT_NEAR(pixelAt(s, p.x, p.y).r, p.grey, 3) << p.what;
 }
 
+TEST(ScreenshotStrips, FramesOfAStripWiderThanOneTextureDrawRight) {
+    // 70 frames of 128 px: 8960 px, more than two 4096 px textures hold.
+    constexpr int kFrames = 70, kW = 128, kH = 8;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kFrames * kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(sheet, nullptr);
+    for (int f = 0; f < kFrames; ++f) {
+        const SDL_Rect r{f * kW, 0, kW, kH};
+        const Uint8 g = static_cast<Uint8>(f * 3 + 40);  // each frame its own grey
+        SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, g, g, g, 255));
+    }
+    const std::string file = fixture::scratchDir() + "/wide.png";
+    ASSERT_EQ(IMG_SavePNG(sheet, file.c_str()), 0);
+    SDL_FreeSurface(sheet);
+    platform::RenderAssets assets;
+    assets.sprites[0] = platform::RenderAssets::Sprite{file, kFrames, kW, kH, 0, 0};
+    SoftwareCanvas canvas(1024, 575, assets);
+    for (int frame : {0, 31, 32, 33, 63, 64, 69}) {
+        eng::DrawList list;
+        eng::DrawCmd c;
+        c.sprite = 0;
+        c.frame = frame;
+        c.x = 100;
+        c.y = 100;
+        list.room.push_back(c);
+        canvas.draw(list);
+        for (int x : {101, 164, 227}) EXPECT_EQ(pixelAt(canvas.surface(), x, 104).r, frame * 3 + 40) << "frame " << frame;
+    }
+}
+
 }  // namespace
