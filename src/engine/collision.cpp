@@ -107,10 +107,40 @@ bool World::overlaps(const Instance& a, const Instance& b) const {
 
 // ---------------------------------------------------------------- index
 
+void World::Impl::reindexInstance(Instance& i) {
+    auto& p = priv(i);
+    const Instance::Box b = shape(i).box;
+    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
+        // Same cells: only the filed box and what it was made from change.
+        p.keyX = i.x;
+        p.keyY = i.y;
+        p.keyXs = i.xscale;
+        p.keyYs = i.yscale;
+        p.keyAngle = i.angle;
+        p.keySprite = i.sprite;
+        p.keyMask = i.mask;
+        p.boxL = b.left;
+        p.boxT = b.top;
+        p.boxR = b.right;
+        p.boxB = b.bottom;
+        return;
+    }
+    unindexInstance(i);
+    indexInstance(i);
+}
+
 void World::Impl::indexInstance(Instance& i) {
     auto& p = priv(i);
     const Instance::Box b = shape(i).box;
     const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    p.keyX = i.x;
+    p.keyY = i.y;
+    p.keyXs = i.xscale;
+    p.keyYs = i.yscale;
+    p.keyAngle = i.angle;
+    p.keySprite = i.sprite;
+    p.keyMask = i.mask;
     p.boxL = b.left;
     p.boxT = b.top;
     p.boxR = b.right;
@@ -135,11 +165,10 @@ void World::Impl::syncIndex() {
         Instance* i = inst(s);
         if (!i || !i->alive()) return;
         auto& p = priv(*i);
-        const Instance::Box b = shape(*i).box;
-        const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
-        if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) return;
-        unindexInstance(*i);
-        indexInstance(*i);
+        if (p.indexed == (p.active ? 1 : 2) && p.keyX == i->x && p.keyY == i->y && p.keyXs == i->xscale &&
+            p.keyYs == i->yscale && p.keyAngle == i->angle && p.keySprite == i->sprite && p.keyMask == i->mask)
+            return;
+        reindexInstance(*i);
     };
     for (std::uint32_t s : suspects) refile(s);
     for (std::uint32_t s : pinned) refile(s);

@@ -159,6 +159,9 @@ private:
         std::uint8_t indexed = 0; // which spatial index holds it (0 none)
         int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;  // cells it is filed under
         double boxL = 0, boxT = 0, boxR = 0, boxB = 0;  // its box when filed
+        // What the box was made from, so an unchanged instance is re-filed cheaply.
+        double keyX = 0, keyY = 0, keyXs = 1, keyYs = 1, keyAngle = 0;
+        SpriteId keySprite = kNoSprite, keyMask = kNoSprite;
     };
     Priv p_;
     double hspeed_ = 0, vspeed_ = 0, direction_ = 0;

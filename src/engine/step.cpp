@@ -165,8 +165,7 @@ void runMotion(Impl& m) {
         }
         i.x += h;
         i.y += v;
-        m.unindexInstance(i);
-        m.indexInstance(i);
+        m.reindexInstance(i);
     });
     for (Instance* i : idle) m.reclassify(*i);  // off the list once nothing moves it
     m.afterMotion = true;

@@ -242,6 +242,7 @@ struct World::Impl {
     static bool pointIn(const MaskShape& s, double x, double y);
     void indexInstance(Instance& i);       // files it under its current box
     void unindexInstance(Instance& i);
+    void reindexInstance(Instance& i);     // after it may have moved
     void syncIndex();                      // brings the index up to date before a query
     void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out);
     void runCollisions();
