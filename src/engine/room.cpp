@@ -130,6 +130,11 @@ void World::start(std::string_view room) {
     auto& m = *impl_;
     std::string name(room);
     if (name.empty() && !m.d().order.empty()) name = m.d().order.front();
+    if (m.handlerDepth > 0) {
+        // From inside a handler the running instances must outlive it.
+        gotoRoom(name);
+        return;
+    }
     m.logRequest(RequestKind::RoomChange, 0, name);
     m.startRoom(name);
     m.purgeDead();
