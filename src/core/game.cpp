@@ -33,6 +33,7 @@ std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataD
     auto def = std::make_shared<eng::GameDefinition>();
     def->loadSprites(assetDir + "/sprites/manifest.json");
     def->loadSounds(assetDir + "/sounds/manifest.json");
+    def->loadFonts(assetDir + "/fonts/manifest.json");
     registerCore(*def);
     registerMenus(*def);
     registerLevel(*def);

@@ -25,7 +25,8 @@ double progressPercent(double runnerX, double roomWidth, double previous) {
     return std::clamp(100.0 / roomWidth * runnerX, 0.0, 100.0);
 }
 
-void O_BARRA_UNI::describe(eng::TypeBuilder<O_BARRA_UNI>& t) { t.name("O_BARRA_UNI").visible(false); }
+// Visible, so that its overlay drawing runs; it has no picture in the room.
+void O_BARRA_UNI::describe(eng::TypeBuilder<O_BARRA_UNI>& t) { t.name("O_BARRA_UNI"); }
 
 void O_BARRA_UNI::onCreate() {
     eng::World& w = world();
