@@ -5,6 +5,7 @@
 
 #include "effects/run_level_fixture.h"
 #include "level/CONTROL_ROOM.h"
+#include "level/O_MUERTE_01.h"
 #include "level/O_VIEW_1.h"
 #include "level/P_BALL_NORMAL.h"
 #include "level/object294.h"
@@ -47,6 +48,31 @@ TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
     ASSERT_EQ(lvl.state().pause, 0);
     const std::int64_t resumedAt = w.stepCount();
     EXPECT_EQ(stepsToSpawn(w) - unpaused, resumedAt - pausedAt);
+}
+
+// Steps from a death, made as a hazard makes it, to the restart.
+std::int64_t stepsToRestart(fx::Level& lvl, int pauseAfter, int pausedFor) {
+    eng::World& w = lvl.start(fx::restarted);
+    lvl.steps(10);
+    game::P_BALL_NORMAL* cube = w.find<game::P_BALL_NORMAL>();
+    w.create<game::O_MUERTE_01>(cube->x, cube->y);
+    w.destroy(*cube);
+    const std::int64_t died = w.stepCount();
+    for (int i = 0; i < 300; ++i) {
+        if (i == pauseAfter) releaseKey(w, eng::Key::Escape);
+        else if (i == pauseAfter + pausedFor) releaseKey(w, eng::Key::Space);
+        else w.step();
+        if (!w.exists<game::O_MUERTE_01>() && lvl.state().pause == 0) break;
+    }
+    return w.stepCount() - died;
+}
+
+TEST(PauseInLevel, APauseDuringADeathDelaysTheRestartByThePausedSteps) {
+    fx::Level plain = fx::runLevel(), paused = fx::runLevel();
+    const std::int64_t unpaused = stepsToRestart(plain, 1000, 0);
+    // Paused from the Escape's step to the step after Space's, when the
+    // resume acts.
+    EXPECT_EQ(stepsToRestart(paused, 20, 40), unpaused + 41);
 }
 
 TEST(PauseInLevel, PlayerRunnerAnchorAndViewStandStillUntilTheResume) {

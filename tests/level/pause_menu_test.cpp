@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "effects/O_FONDOS_ANIMADOS.h"
 #include "effects/O_RESPLANDOR_XD.h"
 #include "effects/O_TILES_FONDOS.h"
 #include "effects/O_TILES_TEMATICOS.h"
@@ -33,6 +34,8 @@ fx::Level pausableLevel() {
     lvl.def().addSprite(fx::stubSprite("S_CAPA", 1, 1024, 575));
     lvl.def().addSprite(fx::stubSprite("S_RESPLANDOR_XD", 500));
     lvl.def().addSprite(fx::stubSprite("S_CUADRADO_BLANCO"));
+    lvl.def().addSprite(fx::stubSprite("S_FONDO_ANIMADO_481", 4, 490, 276));
+    lvl.room.instances.push_back(fx::placed("O_FONDOS_ANIMADOS", 0, 0));
     eng::RoomData list;
     list.name = "MENU_LVS";
     lvl.def().addRoom(list);
@@ -122,6 +125,7 @@ TEST(PauseScreen, FreezesTheLevelsObjectsAndPausesAllSound) {
     tap(w, kPauseX, kPauseY);
     EXPECT_EQ(count(w, eng::RequestKind::SoundPauseAll, from), 1);
     EXPECT_FALSE(w.exists<game::CONTROL_ROOM>());
+    EXPECT_FALSE(w.exists<game::O_FONDOS_ANIMADOS>());
     EXPECT_FALSE(w.exists<game::O_TILES_FONDOS>());
     EXPECT_FALSE(w.exists<game::O_TILES_TEMATICOS>());
     EXPECT_FALSE(w.exists<game::O_RESPLANDOR_XD>());
