@@ -1,0 +1,54 @@
+// A whole headless run of N_KALVORIN_01: entered from a menu, played with its
+// completing input script, to the step the completion object appears (about
+// 4350 steps, 72 seconds of play). Target: well under a second.
+//   BM_WholeRunOfKalvorinLevel1: the run, from a fresh world each time.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "core/defaults.h"
+#include "core/registration.h"
+#include "level/O_GG.h"
+#include "level/O_MUERTE_01.h"
+#include "platform/input_script.h"
+#include "platform/script_player.h"
+
+namespace {
+
+std::vector<platform::ScriptEvent> completingScript() {
+    std::ifstream in(std::string(KALVORIN_DATA_DIR) + "/levels/N_KALVORIN_01.input");
+    std::stringstream text;
+    text << in.rdbuf();
+    return platform::parseInputScript(text.str()).events;
+}
+
+void BM_WholeRunOfKalvorinLevel1(benchmark::State& state) {
+    const auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    const std::vector<platform::ScriptEvent> events = completingScript();
+    std::int64_t steps = 0;
+    bool finished = true;
+    for (auto _ : state) {
+        eng::World world(def, 1);
+        game::GameState& s = game::gs(world);
+        game::assignFirstRoomDefaults(s);
+        game::assignBootDefaults(s);
+        s.ya = 0;
+        world.start("N_KALVORIN_01");
+        platform::ScriptPlayer player(events);
+        while (!world.exists<game::O_GG>() && !world.exists<game::O_MUERTE_01>() && world.stepCount() < 10000) {
+            player.deliver(world);
+            world.step();
+        }
+        finished = finished && world.exists<game::O_GG>();
+        steps = world.stepCount();
+    }
+    state.counters["steps"] = static_cast<double>(steps);
+    if (!finished) state.SkipWithError("the run did not reach the finish");
+}
+BENCHMARK(BM_WholeRunOfKalvorinLevel1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
