@@ -10,10 +10,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
-#include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>

@@ -1,4 +1,4 @@
-// The run session and the headless runner.
+// The run session: the part of a run the headless runner and the window share.
 #include "platform/run_session.h"
 
 #include <cstdio>
@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "engine/save.h"
-#include "platform/headless_backend.h"
 #include "platform/report.h"
 
 namespace platform {
@@ -100,22 +99,6 @@ Exit RunSession::finish() {
                      static_cast<long long>(world_->stepCount()));
         status = Exit::RunError;
     }
-    return status;
-}
-
-Exit runHeadless(const Options& options, std::shared_ptr<const eng::GameDefinition> def) {
-    RunSession session(options, std::move(def));
-    if (!session.error().empty()) {
-        std::fprintf(stderr, "kalvorin: %s\n", session.error().c_str());
-        return Exit::BadSetup;
-    }
-    HeadlessBackend backend;
-    session.world().attachBackend(&backend);
-    session.world().start(options.room);
-    while (session.wantsStep() && session.step() && !session.quitting()) {
-    }
-    const Exit status = session.finish();
-    session.world().attachBackend(nullptr);
     return status;
 }
 

@@ -52,7 +52,7 @@ private:
     std::string error_;
 };
 
-// The whole headless run. Messages go to stderr.
+// The whole headless run (headless_run.cpp). Messages go to stderr.
 Exit runHeadless(const Options& options, std::shared_ptr<const eng::GameDefinition> def);
 
 // The whole run in a window (window_loop.cpp).

@@ -51,9 +51,9 @@ void runInWindow() {
         SDL_DestroyRenderer(sdl);
         SDL_DestroyWindow(window);
     }
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 
-    // The whole window loop, ended by the script.
+    // The whole window loop, ended by the script; video stays initialised
+    // between the two parts so the display is opened once.
     const std::string dir = fixture::scratchDir();
     platform::Options o;
     o.room = "FX_PICTURE";
@@ -68,6 +68,7 @@ void runInWindow() {
     const nlohmann::json r = nlohmann::json::parse(in);
     EXPECT_EQ(r["step"], 20);
     EXPECT_EQ(r["room"], "FX_PICTURE");
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 TEST(WindowSmoke, OpensDrawsAndQuitsOnQuitEvent) {
