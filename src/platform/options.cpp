@@ -30,7 +30,9 @@ Options:
   --headless             run with no window and no sound device, as fast as
                          possible; the same input and seed always give the
                          same run
-  --steps N              stop after N steps (60 steps are one second)
+  --steps N              stop after N steps (60 steps are one second);
+                         without it a run goes on until the game or the
+                         input script quits
   --seed N               seed of the game's random source (default 0)
   --save-dir DIR         folder of the save slots (default
                          $XDG_DATA_HOME/kalvorin, else ~/.local/share/kalvorin)
