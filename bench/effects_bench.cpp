@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
@@ -20,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "core/defaults.h"
 #include "core/game_object.h"
 #include "core/registration.h"
 #include "engine/world.h"
@@ -82,7 +84,11 @@ const Scene& busiestStretch() {
         Scene s;
         s.def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
         eng::World w(s.def, kSeed);
-        game::gs(w).ya = 1;  // spawn at once, as on a restart
+        // Entered from a menu with the game's start values, as the script expects.
+        game::GameState& g = game::gs(w);
+        game::assignFirstRoomDefaults(g);
+        game::assignBootDefaults(g);
+        g.ya = 0;
         w.start(kLevel);
         platform::ScriptPlayer player(levelScript());
         std::vector<eng::World> snapshots;
@@ -100,6 +106,8 @@ const Scene& busiestStretch() {
             if (active.size() < snapshots.size()) active.push_back(0);
             active.back() += n;
         }
+        std::fprintf(stderr, "played %lld steps of %s, %s\n", static_cast<long long>(w.stepCount()), kLevel,
+                     w.roomName() == kLevel ? "not finished" : "finished");
         std::size_t best = 0;
         for (std::size_t i = 0; i < active.size(); ++i)
             if (active[i] > active[best]) best = i;
