@@ -17,6 +17,7 @@ constexpr double kCell = 64;        // the level grid
 constexpr double kFarScale = 2;     // far tiles are drawn at 128 px
 constexpr double kFarCell = kCell * kFarScale;
 constexpr double kViewMargin = 2048;  // past either end, for zoomed-out views
+constexpr double kBackgroundScale = 2.1;
 
 // Frames of the tile sets (see the sprite generator's tiles.cpp).
 enum FarFrame : int { kFarGrid = 0, kFarTowerTop = 2, kFarBlock = 3, kFarArc = 6 };
@@ -133,6 +134,9 @@ void dressLevelRoom(eng::RoomData& room) {
         eng::PlacedInstance bg;
         bg.type = "O_FONDOS_ANIMADOS";
         bg.place = "level dressing";
+        // Placed at the scale it shows at, so that a level entered before
+        // any menu chose (which leaves the placed picture) still fills the view.
+        bg.xscale = bg.yscale = kBackgroundScale;
         room.instances.insert(room.instances.begin(), bg);
     }
     for (eng::TileLayer* l : {&far, &mid, &colour2, &colour1, &details}) install(room, std::move(*l));
