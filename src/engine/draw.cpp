@@ -3,6 +3,7 @@
 // through view 0; then the screen overlay. Colour, alpha, font and alignment
 // persist between handlers and frames, as in the engine model.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/world_internal.h"
@@ -117,7 +118,8 @@ void World::Impl::drawFrame() {
     auto& drawList = events[static_cast<std::size_t>(Event::Draw)];
     for (const ListEntry& e : drawList.refresh(listedFn()))
         if (Instance* i = listedAt(e)) found.push_back(i);
-    for (const ListEntry& e : needLists[2].refresh(needFn(2)))
+    const int wide = std::countr_zero(static_cast<unsigned>(kNeedWideDraw));
+    for (const ListEntry& e : needLists[static_cast<std::size_t>(wide)].refresh(needFn(wide)))
         if (Instance* i = listedAt(e)) found.push_back(i);
     syncIndex();
     const double margin = 2 * maxSpriteReach();

@@ -4,6 +4,7 @@
 // order; an instance created during a phase is merged into the lists only at
 // the next phase's start, so it joins from there.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/world_internal.h"
@@ -36,7 +37,7 @@ void forEvent(Impl& m, Event e, F&& fn) {
 template <class F>
 void forNeed(Impl& m, Need need, F&& fn) {
     m.flushDeactivations();
-    const int bit = need == kNeedMotion ? 0 : need == kNeedAnimation ? 1 : 2;
+    const int bit = std::countr_zero(static_cast<unsigned>(need));
     DispatchList& list = m.needLists[static_cast<std::size_t>(bit)];
     list.refresh(m.needFn(bit));
     list.beginWalk();
