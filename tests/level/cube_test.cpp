@@ -208,3 +208,51 @@ TEST(TouchTests, TwoFingersOneLiftedAreReleasedAndHeldAtOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CubePortals, GravityAndDirectionPortalsActOncePerPassAndTurnTheAngle) {
+    struct Case {
+        const char* what;
+        char portal;
+        int gravedad, dimension;
+    };
+    const Case cases[] = {{"gravity up", 'G', -1, 0}, {"leftward", 'L', 1, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string row(60, '.');
+        row[8] = c.portal;
+        lv::Run run(lv::flatLevel("LVL_VANTOR_01", 60, 2, row));
+        eng::World& w = run.w();
+        run.step(3);
+        int changes = 0;
+        double last = run.s().gravedad.real() * 10 + run.s().dimension.real();
+        for (int i = 0; i < 40 && w.exists<game::P_BALL_NORMAL>(); ++i) {
+            run.step();
+            const double now = run.s().gravedad.real() * 10 + run.s().dimension.real();
+            if (now != last) ++changes;
+            last = now;
+        }
+        EXPECT_EQ(changes, 1);
+        EXPECT_EQ(run.s().gravedad[0], c.gravedad);
+        EXPECT_EQ(run.s().dimension[0], c.dimension);
+    }
+}
+
+TEST(CubePortals, AGravityPortalNegatesTheAngle) {
+    std::string row(60, '.');
+    row[8] = 'G';
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 60, 2, row));
+    eng::World& w = run.w();
+    run.step(3);
+    for (int i = 0; i < 60 && run.s().gravedad[0] == 1; ++i) {
+        run.s().xang = -90;
+        run.step();
+    }
+    ASSERT_EQ(run.s().gravedad[0], -1);
+    ASSERT_TRUE(w.exists<game::P_BALL_NORMAL>());
+    // The portal acted in the collisions, after the step's spin and snap.
+    EXPECT_EQ(run.s().xang[0], 90);
+}
+
+}  // namespace

@@ -43,6 +43,8 @@ inline const char* kLegend = R"(legend
 ^ O_PELIGRO_01
 X O_QUITA_JUGADOR
 C O_PORTAL_CUBO
+G O_PORTAL_GRAVEDAD_INVERSA dy=-128
+L O_PORTAL_IZQUIERDA dy=-128
 R object294 dx=32 dy=32
 )";
 
@@ -142,7 +144,9 @@ private:
         d.addSprite(sprite("S_PELIGRO_01", 1, 64, 64, 0, 0, 24, 28, 40, 64));
         d.addSprite(sprite("S_PELIGRO_02", 1, 64, 64, 0, 0, 24, 46, 40, 64));
         d.addSprite(sprite("S_QUITA_JUGADOR", 1, 64, 64, 0, 0, 0, 0, 64, 64));
-        d.addSprite(sprite("S_PORTAL_CUBO", 1, 64, 192, 0, 0, 0, 0, 64, 192));
+        for (const char* portal : {"S_PORTAL_CUBO", "S_PORTAL_GRAVEDAD_INVERSA",
+                                   "S_PORTAL_IZQUIERDA", "S_PORTAL_DERECHA"})
+            d.addSprite(sprite(portal, 1, 64, 192, 0, 0, 0, 0, 64, 192));
         for (const char* icon : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_ICONOS_CUBO_3"})
             d.addSprite(sprite(icon, 143, 128, 128, 64, 64, 0, 0, 128, 128));
         for (int n = 1; n <= 16; ++n) {
