@@ -19,6 +19,12 @@ constexpr double kFarCell = kCell * kFarScale;
 constexpr double kViewMargin = 2048;  // past either end, for zoomed-out views
 constexpr double kBackgroundScale = 2.1;
 
+// The room's own colours of the level-colour layers, shown until the first
+// colour trigger (engine colours): deep blue far, blue mid, bright cyan near.
+constexpr std::uint32_t kFarColour = 0x803820;   // #203880
+constexpr std::uint32_t kMidColour = 0xB04828;   // #2848B0
+constexpr std::uint32_t kNearColour = 0xFFC840;  // #40C8FF
+
 // Frames of the tile sets (see the sprite generator's tiles.cpp).
 enum FarFrame : int { kFarGrid = 0, kFarTowerTop = 2, kFarBlock = 3, kFarArc = 6 };
 enum DetailFrame : int { kDottedLine = 3, kSpark = 7 };
@@ -49,9 +55,10 @@ std::set<Cell> solidCells(const eng::RoomData& room) {
     return cells;
 }
 
-eng::TileLayer emptyLayer(TileDepth d) {
+eng::TileLayer emptyLayer(TileDepth d, std::uint32_t ownColour = eng::kWhite) {
     eng::TileLayer l;
     l.depth = depthOf(d);
+    l.blend = ownColour;
     return l;
 }
 
@@ -100,11 +107,11 @@ void dressLevelRoom(eng::RoomData& room) {
     const std::set<Cell> solid = solidCells(room);
     const auto empty = [&](long c, long r) { return !solid.count({c, r}); };
 
-    eng::TileLayer far = emptyLayer(TileDepth::Far);
-    eng::TileLayer mid = emptyLayer(TileDepth::LevelColourMid);
+    eng::TileLayer far = emptyLayer(TileDepth::Far, kFarColour);
+    eng::TileLayer mid = emptyLayer(TileDepth::LevelColourMid, kMidColour);
     eng::TileLayer colour2 = emptyLayer(TileDepth::PlayerColour2);
     eng::TileLayer colour1 = emptyLayer(TileDepth::PlayerColour1);
-    eng::TileLayer details = emptyLayer(TileDepth::LevelColourNear);
+    eng::TileLayer details = emptyLayer(TileDepth::LevelColourNear, kNearColour);
     farLayer(room, far);
 
     for (const auto& [c, r] : solid) {

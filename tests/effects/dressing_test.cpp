@@ -38,6 +38,10 @@ TEST(LevelDressing, FiveLayersThatLeaveTheBlocksAndCoverTheParallaxSlide) {
     for (const eng::TileLayer& l : room.tileLayers) {
         depths.insert(l.depth);
         EXPECT_FALSE(l.tiles.empty()) << "depth " << l.depth;
+        // The level-colour layers show a colour of their own until a colour
+        // trigger; the player-colour layers are white for their tint.
+        const bool playerColour = l.depth == 2000 || l.depth == 3000;
+        EXPECT_EQ(l.blend == eng::kWhite, playerColour) << "depth " << l.depth;
         if (l.depth == 150000) {
             double left = 1e18, right = -1e18;
             for (const eng::Tile& t : l.tiles) {
