@@ -88,3 +88,16 @@ TEST(ProgressBar, ShowsTheRunnersShareOfTheRoomWidthWithinItsBounds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EndGate, TheCubeThatTouchesItGoesStraightToTheComingSoonRoom) {
+    std::string row(40, '.');
+    row[10] = 'F';
+    lv::Run run(lv::flatLevel("LVL_VANTOR_03", 40, 2, row));
+    for (int i = 0; i < 120 && run.w().roomName() != "MENU_COMIIS_SOON"; ++i) run.step();
+    EXPECT_EQ(run.w().roomName(), "MENU_COMIIS_SOON");
+    EXPECT_EQ(run.count(eng::RequestKind::AdShow), 0);
+}
+
+}  // namespace

@@ -256,3 +256,29 @@ TEST(CubePortals, AGravityPortalNegatesTheAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(DeathEffect, TheChosenEffectByNumberAndNoneOutsideTheTable) {
+    struct Case {
+        eng::Value deathxd;
+        const char* sprite;
+    };
+    const Case cases[] = {{eng::Value(1), "S_MUERTE_01"}, {eng::Value(9), "S_MUERTE_09"}, {eng::Value(16), "S_MUERTE_16"},
+                          {eng::Value(0), ""},            {eng::Value(17), ""},           {eng::Value(2.5), ""},
+                          {eng::Value(), ""},             {eng::Value(-3), ""}};
+    for (const Case& c : cases) EXPECT_EQ(game::deathEffectSprite(c.deathxd), c.sprite) << c.deathxd.real();
+
+    // Played from its first frame, then the empty picture once it has run.
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, ".....^.................................."),
+                [](game::GameState& s) { s.deathxd = 12; });
+    eng::World& w = run.w();
+    for (int i = 0; i < 100 && !w.exists<game::O_MUERTE_01>(); ++i) run.step();
+    game::O_MUERTE_01* d = w.find<game::O_MUERTE_01>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_EQ(d->sprite, w.sprite("S_MUERTE_12"));
+    run.step(40);  // ten frames at 0.3 a step
+    EXPECT_EQ(d->sprite, w.sprite("S_VACIO"));
+}
+
+}  // namespace

@@ -45,6 +45,7 @@ X O_QUITA_JUGADOR
 C O_PORTAL_CUBO
 G O_PORTAL_GRAVEDAD_INVERSA dy=-128
 L O_PORTAL_IZQUIERDA dy=-128
+F FINAL_GAME_1_1 dy=-192
 R object294 dx=32 dy=32
 )";
 
@@ -79,9 +80,11 @@ public:
         if (!p.room) return;
         name_ = p.room->name;
         def_->addRoom(*p.room);
-        eng::RoomData menu;
-        menu.name = "MENU_LVS";
-        def_->addRoom(menu);
+        for (const char* other : {"MENU_LVS", "MENU_COMIIS_SOON"}) {
+            eng::RoomData menu;
+            menu.name = other;
+            def_->addRoom(menu);
+        }
         def_->setRoomOrder({name_, "MENU_LVS"});
         game::registerLevelRoomCode(*def_);
         world_ = std::make_unique<eng::World>(def_, 7);
@@ -155,6 +158,7 @@ private:
             d.addSprite(sprite(name, 10, 128, 128, 64, 64, 0, 0, 128, 128));
         }
         d.addSprite(sprite("S_VACIO", 1, 1, 1, 0, 0, 0, 0, 1, 1));
+        d.addSprite(sprite("S_FINAL_GAME_1_1", 4, 128, 256, 0, 0, 16, 0, 112, 256));
     }
 
     std::shared_ptr<eng::GameDefinition> def_;

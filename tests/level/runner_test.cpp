@@ -106,3 +106,52 @@ TEST(Runner, CullingKeepsTheBandsBesideTheViewInactiveAndItsWindowActive) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LevelRoom, EveryEntryResetsTheRunState) {
+    lv::Run run(lv::flatLevel("N_KALVORIN_04", 60));
+    game::GameState& s = run.s();
+    s.dimension = 1;
+    s.gravedad = -1;
+    s.velocidad = 0;
+    s.modo[0] = 2;
+    s.play = 5;
+    s.zoom = 3;
+    s.color[0] = 7;
+    s.flip = 1;
+    s.xxx = -1.04;
+    s.juego = 1;
+    run.w().restartRoom();
+    run.step();
+    EXPECT_EQ(s.dimension[0], 0);
+    EXPECT_EQ(s.gravedad[0], 1);
+    EXPECT_EQ(s.velocidad[0], 1);
+    EXPECT_EQ(s.modo[0], 0);
+    EXPECT_EQ(s.play[0], 1);
+    EXPECT_EQ(s.zoom[0], 0);
+    EXPECT_EQ(s.color[0], 0);
+    EXPECT_EQ(s.flip[0], 0);
+    EXPECT_EQ(s.musicakalvorin[0], 4);
+    // The fold eases back from the mirror only through the draw-begin; the
+    // room's reset puts it straight.
+    EXPECT_NEAR(s.xxx.real(), 1, 1e-9);
+}
+
+TEST(LevelRoom, TracksByRoom) {
+    struct Case {
+        const char* room;
+        int track;
+    };
+    const Case cases[] = {{"N_KALVORIN_01", 1}, {"M_KALVORIN_06", 6}, {"N_KALVORIN_07", 7}, {"N_KALVORIN_08", 8},
+                          {"room56", 8},        {"N_VACIO", 0},       {"LVL_VANTOR_21", 0}, {"LVL_NEMBRA_16", 0}};
+    for (const Case& c : cases) {
+        const game::LevelRoom* r = game::levelRoom(c.room);
+        ASSERT_NE(r, nullptr) << c.room;
+        EXPECT_EQ(game::levelTrack(*r), c.track) << c.room;
+    }
+    EXPECT_EQ(game::levelRoom("LVL_NEMBRA_13"), nullptr);
+    EXPECT_EQ(game::levelRooms().size(), 46u);
+}
+
+}  // namespace
