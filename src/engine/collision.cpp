@@ -270,6 +270,8 @@ Instance* World::collisionRect(double x1, double y1, double x2, double y2, TypeI
 
 void World::moveContactSolid(Instance& self, double direction, double maxDistance) {
     if (maxDistance <= 0) maxDistance = 1000;
+    // A pixel at a time: an endless distance in open space must still end.
+    if (!(maxDistance <= 100000)) maxDistance = 100000;
     if (!placeFree(self, self.x, self.y)) return;
     const double dx = dcos(direction), dy = -dsin(direction);
     double moved = 0;

@@ -175,8 +175,14 @@ void World::Impl::drawFrame() {
 
 void World::drawSelf(const Instance& inst) {
     if (inst.sprite == kNoSprite) return;
-    drawSprite(inst.sprite, static_cast<int>(std::floor(inst.frame)), inst.x, inst.y, inst.xscale, inst.yscale,
-               inst.angle, inst.blend, inst.alpha);
+    // Wrapped as a real first: game code may set any frame, and a huge one
+    // must not overflow an int.
+    const double n = spriteFrames(inst.sprite);
+    double f = std::fmod(std::floor(inst.frame), n);
+    if (f < 0) f += n;
+    if (!std::isfinite(f)) f = 0;
+    drawSprite(inst.sprite, static_cast<int>(f), inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
+               inst.alpha);
 }
 
 void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
