@@ -55,11 +55,21 @@ public:
     void query(double left, double top, double right, double bottom, std::vector<std::uint32_t>& out) const {
         const CellRange r = range(left, top, right, bottom);
         out.insert(out.end(), big_.begin(), big_.end());
-        for (int cy = r.cy1; cy <= r.cy2; ++cy) {
+        for (int cy = r.cy1; cy <= r.cy2;) {
             auto it = cells_.lower_bound(key(r.cx1, cy));
+            if (it == cells_.end()) break;
+            // Rows with nothing in them are skipped, so a tall query costs
+            // what the rows hold, not how many there are.
+            const int row = rowOf(it->first);
+            if (row > cy) {
+                cy = row;
+                continue;
+            }
             const auto last = key(r.cx2, cy);
             for (; it != cells_.end() && it->first <= last; ++it)
                 out.insert(out.end(), it->second.begin(), it->second.end());
+            if (cy == r.cy2) break;
+            ++cy;
         }
     }
 
@@ -78,6 +88,7 @@ private:
         return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cy) ^ 0x80000000u) << 32) |
                (static_cast<std::uint32_t>(cx) ^ 0x80000000u);
     }
+    static int rowOf(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k >> 32) ^ 0x80000000u); }
     static void eraseFrom(std::vector<std::uint32_t>& v, std::uint32_t slot) {
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (v[i] == slot) {

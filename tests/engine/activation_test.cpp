@@ -1,6 +1,8 @@
 // Region activation against a table of boxes, frozen inactive instances, and
 // the level's cull (two deactivations then an activation) matching the same
 // three operations carried out one by one.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
@@ -52,6 +54,21 @@ TEST(Activation, RegionsTakeBoxesWhollyOrPartlyInside) {
         w.activateRegion(100, 100, 200, 200);
         EXPECT_EQ(p.active(), c.in) << c.x << "," << c.y;
     }
+}
+
+TEST(Activation, EndlessRegionsAndBrokenPositionsStillEndAndCrashNothing) {
+    World w = makeWorld();
+    Piece& far = w.create<Piece>(1e12, -1e12);
+    Piece& lost = w.create<Piece>(0, 0);
+    lost.x = std::nan("");
+    Piece& near = w.create<Piece>(10, 10);
+    w.deactivateRegion(-1e300, -1e300, 2e300, 2e300, nullptr);
+    EXPECT_FALSE(near.active());
+    EXPECT_FALSE(far.active());
+    w.activateRegion(-1e300, -1e300, 2e300, 2e300);
+    EXPECT_TRUE(near.active());
+    w.step();
+    EXPECT_EQ(w.instanceAt(15, 15, typeOf<Piece>()), &near);
 }
 
 TEST(Activation, TheCallerIsSpared) {
