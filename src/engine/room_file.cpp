@@ -59,6 +59,16 @@ double numberOr(const json& owner, std::string_view key, double fallback, const 
     return number(*it, place + "." + std::string(key));
 }
 
+// A whole number within [lo, hi].
+long long wholeOr(const json& owner, std::string_view key, long long fallback, long long lo, long long hi,
+                  const std::string& place) {
+    const double d = numberOr(owner, key, static_cast<double>(fallback), place);
+    if (d < static_cast<double>(lo) || d > static_cast<double>(hi) || d != std::floor(d))
+        throw RoomError(place + "." + std::string(key), "expected a whole number from " + std::to_string(lo) + " to " +
+                                                            std::to_string(hi));
+    return static_cast<long long>(d);
+}
+
 double propNumber(const json& owner, std::string_view name, double fallback, const std::string& place) {
     const json* v = property(owner, name);
     return v ? number(*v, place + ": property '" + std::string(name) + "'") : fallback;
@@ -148,7 +158,7 @@ void readTiles(const json& layer, const std::string& place, const std::vector<Ti
     auto data = layer.find("data");
     if (data == layer.end() || !data->is_array())
         throw RoomError(place, "\"data\" must be an array of tile numbers (CSV layer format)");
-    const long long w = static_cast<long long>(numberOr(layer, "width", 0, place));
+    const long long w = wholeOr(layer, "width", 0, 0, 1'000'000, place);
     if (w <= 0 && !data->empty()) throw RoomError(place, "\"width\" must be positive");
     if (data->size() > kMaxTiles) throw RoomError(place, "too many tiles");
     TileLayer l;
@@ -252,7 +262,7 @@ RoomData parseRoom(const json& j, const std::string& stem) {
             const std::string tp = "tilesets[" + std::to_string(n) + "]";
             if (!t.is_object()) throw RoomError(tp, "expected an object");
             Tileset s;
-            s.firstgid = static_cast<long long>(numberOr(t, "firstgid", 1, tp));
+            s.firstgid = wholeOr(t, "firstgid", 1, 1, 0x0FFFFFFF, tp);
             s.sprite = propText(t, "sprite", tp);
             if (s.sprite.empty()) s.sprite = std::filesystem::path(textOr(t, "image", tp)).stem().string();
             if (s.sprite.empty()) s.sprite = textOr(t, "name", tp);
