@@ -121,6 +121,8 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);
+    // Also ends what video brought up behind our back (its D-Bus link).
+    SDL_Quit();
     return status;
 }
 
