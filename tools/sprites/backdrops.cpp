@@ -170,7 +170,11 @@ void addBackdrops(Registry& r) {
         std::snprintf(name, sizeof name, "S_FONDO_ANIMADO_%d", 481 + i);
         Scene s = scenes[i];
         r.add({name, kFrames, kW, kH, 0, 0, std::nullopt,
-               [s](Canvas& c, int f) { s(c, static_cast<float>(f) / kFrames); }});
+               [s](Canvas& c, int f) {
+                   s(c, static_cast<float>(f) / kFrames);
+                   // a veil of night keeps the backdrop behind the pieces and the player
+                   c.fill(rect(0, 0, kW, kH), withAlpha(kNight, 0.35f));
+               }});
     }
 }
 
