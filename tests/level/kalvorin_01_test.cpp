@@ -1,16 +1,20 @@
 // The first Kalvorin level in the real game: its committed input script
-// completes it, the same run with no input dies, and the finish marks the
-// level and returns to the level list.
+// completes it (entered directly and from the main menu's play button), the
+// same run with no input dies, and the finish marks the level and returns to
+// the level list.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
 #include "core/defaults.h"
+#include "core/game_run.h"
+#include "core/sound_numbers.h"
 #include "core/registration.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
 #include "level/P_BALL_NORMAL.h"
+#include "menus/o_play_nembra.h"
 #include "platform/input_script.h"
 #include "platform/script_player.h"
 
@@ -78,6 +82,34 @@ TEST(KalvorinLevel1, TheSameRunWithNoInputDies) {
     run.toDeathOrFinish(kLimit);
     EXPECT_TRUE(run.world.exists<game::O_MUERTE_01>());
     EXPECT_FALSE(run.world.exists<game::O_GG>());
+}
+
+}  // namespace
+
+
+namespace {
+
+TEST(KalvorinLevel1, FromTheMainMenusPlayButtonItWaitsInSilenceThenTheScriptCompletesIt) {
+    game::testing::GameRun run;
+    run.toMainMenu();
+    run.tap<game::O_PLAY_NEMBRA>();
+    ASSERT_GE(run.stepUntilRoom("N_KALVORIN_01", 120), 0);
+    // The level's first step is the one after the room change.
+    const std::int64_t entry = run.world.stepCount();
+    std::vector<platform::ScriptEvent> events = script(kScript);
+    for (platform::ScriptEvent& e : events) e.step += entry;
+    platform::ScriptPlayer player(std::move(events));
+    for (int i = 1; i <= 15; ++i) {
+        EXPECT_EQ(player.deliver(run.world), "");
+        run.step();
+        EXPECT_EQ(run.countRequests(eng::RequestKind::SoundPlay, entry + 1, game::kCancion_01), i == 15 ? 1 : 0) << i;
+        EXPECT_EQ(run.world.exists<game::P_BALL_NORMAL>(), i == 15) << i;
+    }
+    for (int i = 0; i < kLimit && !run.world.exists<game::O_GG>() && !run.world.exists<game::O_MUERTE_01>(); ++i) {
+        EXPECT_EQ(player.deliver(run.world), "");
+        run.step();
+    }
+    EXPECT_TRUE(run.world.exists<game::O_GG>()) << "died at level step " << run.world.stepCount() - entry;
 }
 
 }  // namespace
