@@ -137,12 +137,15 @@ TTF_Font* Renderer::font(eng::FontId id, int pointSize) {
     return f;
 }
 
-const Renderer::Text* Renderer::text(eng::FontId id, int pointSize, const std::string& s) {
-    auto key = std::make_tuple(id, pointSize, s);
+const Renderer::Text* Renderer::text(eng::FontId id, int pointSize, eng::HAlign align, const std::string& s) {
+    auto key = std::make_tuple(id, pointSize, align, s);
     auto found = texts_.find(key);
     if (found != texts_.end()) return &found->second;
     TTF_Font* f = font(id, pointSize);
     if (!f || s.empty()) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == eng::HAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                               : align == eng::HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                             : TTF_WRAPPED_ALIGN_LEFT);
     // White, so the drawing colour tints it; wrap length 0 breaks only at newlines.
     SDL_Surface* surf = TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     if (!surf) return nullptr;
@@ -275,7 +278,7 @@ void Renderer::drawText(const eng::DrawCmd& cmd, const Affine& toPixels) {
     const double pixelsPerUnit = std::sqrt(std::abs(toPixels.det())) * std::max(std::abs(cmd.xscale), std::abs(cmd.yscale));
     const int base = entry->second.size;
     const int pointSize = std::clamp(static_cast<int>(std::lround(base * pixelsPerUnit)), 1, kMaxPointSize);
-    const Text* t = text(cmd.font, pointSize, cmd.text);
+    const Text* t = text(cmd.font, pointSize, cmd.halign, cmd.text);
     if (!t) return;
     const double ratio = static_cast<double>(pointSize) / base;
     const double w = t->w / ratio, h = t->h / ratio;

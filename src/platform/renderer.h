@@ -70,7 +70,8 @@ private:
     // Font id at a point size: text is set at the size it shows on screen,
     // so it stays sharp in a large window.
     TTF_Font* font(eng::FontId id, int pointSize);
-    const Text* text(eng::FontId f, int pointSize, const std::string& s);
+    // Lines of a text of several lines line up by align.
+    const Text* text(eng::FontId f, int pointSize, eng::HAlign align, const std::string& s);
 
     void drawLayer(const std::vector<eng::DrawCmd>& cmds, const Affine& toPixels, const SDL_Rect& clip);
     void drawCommand(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip);
@@ -92,7 +93,7 @@ private:
     bool smooth_;
     std::map<eng::SpriteId, Strip> strips_;  // no parts: failed to load, not retried
     std::map<std::pair<eng::FontId, int>, TTF_Font*> fonts_;
-    std::map<std::tuple<eng::FontId, int, std::string>, Text> texts_;
+    std::map<std::tuple<eng::FontId, int, eng::HAlign, std::string>, Text> texts_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

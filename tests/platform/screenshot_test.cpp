@@ -248,4 +248,34 @@ TEST(ScreenshotStrips, FramesOfAStripWiderThanOneTextureDrawRight) {
     }
 }
 
+TEST(ScreenshotText, CentredLinesEachCentreOnTheAnchor) {
+    eng::DrawList frame;
+    eng::DrawCmd c;
+    c.kind = eng::DrawKind::Text;
+    c.font = 0;
+    c.x = 512;
+    c.y = 200;
+    c.halign = eng::HAlign::Center;
+    c.text = "I\nWWWWWWWWWW";  // a narrow line over a wide one
+    frame.overlay.push_back(c);
+    platform::RenderAssets assets;
+    assets.fonts[0] = platform::RenderAssets::Font{"/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", 22};
+    SoftwareCanvas canvas(1024, 575, assets);
+    canvas.draw(frame);
+    // The lit columns of each line: the narrow one must sit over the middle of the wide one.
+    auto litSpan = [&](int y0, int y1) {
+        int l = 1024, r = -1;
+        for (int y = y0; y < y1; ++y)
+            for (int x = 0; x < 1024; ++x)
+                if (pixelAt(canvas.surface(), x, y).r > 128) l = std::min(l, x), r = std::max(r, x);
+        return std::pair{l, r};
+    };
+    const auto [l1, r1] = litSpan(200, 222);
+    const auto [l2, r2] = litSpan(230, 256);
+    ASSERT_LT(l1, r1);
+    ASSERT_LT(l2, r2);
+    EXPECT_NEAR((l1 + r1) / 2.0, 512, 4);
+    EXPECT_NEAR((l2 + r2) / 2.0, 512, 4);
+}
+
 }  // namespace
