@@ -70,6 +70,9 @@ std::optional<json> readJson(const std::string& path, std::vector<std::string>& 
     } catch (const json::parse_error& e) {
         errors.push_back(path + ": byte " + std::to_string(e.byte) + ": not valid JSON (" + e.what() + ")");
         return std::nullopt;
+    } catch (const json::exception& e) {  // a number too large, and the like
+        errors.push_back(path + ": not readable JSON (" + e.what() + ")");
+        return std::nullopt;
     }
 }
 

@@ -290,6 +290,9 @@ bool GameDefinition::loadRoomFile(const std::string& path) {
     } catch (const json::parse_error& e) {
         addError(path + ": byte " + std::to_string(e.byte) + ": not valid JSON");
         return false;
+    } catch (const json::exception& e) {  // a number too large, and the like
+        addError(path + ": not valid JSON (" + e.what() + ")");
+        return false;
     }
     try {
         RoomData room = parseRoom(j, std::filesystem::path(path).stem().string());

@@ -82,6 +82,8 @@ std::string check(const std::string& text, const GameDefinition& def, FieldMap& 
         j = json::parse(text);
     } catch (const json::parse_error& e) {
         return "not valid JSON at byte " + std::to_string(e.byte);
+    } catch (const json::exception&) {  // a number too large, and the like
+        return "not valid JSON";
     }
     if (!j.is_object()) return "not a save object";
     if (j.value("format", std::string()) != kFormat) return "not a save of this game";

@@ -144,6 +144,7 @@ TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
     const Case cases[] = {
         {"garbage", "{ not json", "not valid JSON"},
         {"empty", "", "not valid JSON"},
+        {"overflow", R"({"width": 1e999})", "not valid JSON"},
         {"notmap", "[1, 2]", "expected a map object"},
         {"objects", R"({"layers": [{"type": "objectgroup", "objects": [{"x": 1}]}]})",
          "layers[0].objects[0]: names no object type"},

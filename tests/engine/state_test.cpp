@@ -140,6 +140,7 @@ TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
         {"empty", ""},
         {"truncated", good.substr(0, good.size() / 2)},
         {"garbage", "\x01\x02 garbage \xff"},
+        {"number overflow", R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": {"0": 1e999}}})"},
         {"wrong type", R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": {"0": true}}})"},
         {"wrong shape", R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": [3]}})"},
         {"huge index", R"({"format": "kalvorin-save", "version": 1, "globals": {"nivelgg": {"1000000000": 1}}})"},
