@@ -120,4 +120,11 @@ void assignAdvertDefaults(GameState& s, const std::string& adUnitId) {
     s.interLoading = 0;
 }
 
+void prepareDirectStart(eng::World& w) {
+    GameState& s = w.state<GameState>();
+    assignFirstRoomDefaults(s);
+    assignBootDefaults(s);
+    s.ya = 0;
+}
+
 }  // namespace game

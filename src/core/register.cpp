@@ -63,6 +63,7 @@ void registerCore(eng::GameDefinition& def) {
     def.setCreationCode(kFirstRoom, valoresCode);
     def.setCreationCode(kLoadingRoom, loadingRoomCode);
     def.setQuitHook(saveBeforeQuit);
+    def.setDirectStartHook(prepareDirectStart);
 }
 
 }  // namespace game

@@ -253,6 +253,12 @@ const std::vector<std::string>& GameDefinition::errors() const { return impl_->e
 const std::vector<std::string>& GameDefinition::warnings() const { return impl_->warnings; }
 void GameDefinition::setQuitHook(std::function<void(World&)> hook) { impl_->quitHook = std::move(hook); }
 const std::function<void(World&)>& GameDefinition::quitHook() const { return impl_->quitHook; }
+void GameDefinition::setDirectStartHook(std::function<void(World&)> hook) {
+    impl_->directStartHook = std::move(hook);
+}
+const std::function<void(World&)>& GameDefinition::directStartHook() const {
+    return impl_->directStartHook;
+}
 void GameDefinition::addError(std::string e) { impl_->errors.push_back(std::move(e)); }
 
 }  // namespace eng

@@ -25,6 +25,7 @@ struct GameDefinition::Impl {
     std::vector<FontInfo> fonts;
     std::vector<std::string> errors, warnings;
     std::function<void(World&)> quitHook;
+    std::function<void(World&)> directStartHook;
     std::string spriteDir, soundDir;
 
     int orderIndex(std::string_view room) const {

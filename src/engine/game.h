@@ -80,6 +80,12 @@ public:
     void setQuitHook(std::function<void(World&)> hook);
     const std::function<void(World&)>& quitHook() const;
 
+    // Called before the world starts in a room named on the command line
+    // instead of the first room, so the game can set what its start-up
+    // would have set on the way there.
+    void setDirectStartHook(std::function<void(World&)> hook);
+    const std::function<void(World&)>& directStartHook() const;
+
     struct Impl;
     const Impl& impl() const { return *impl_; }
     Impl& impl() { return *impl_; }

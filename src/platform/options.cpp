@@ -41,7 +41,9 @@ Options:
   --screenshot STEP:FILE.png
                          save a PNG of the picture drawn in step STEP
                          (repeatable; works headless)
-  --room NAME            start in room NAME instead of the first room
+  --room NAME            start in room NAME instead of the first room, with
+                         the first-start values and as if entered from a
+                         menu (the saved slot is not read)
   --mute                 play no sound
   --fullscreen           start in fullscreen
   --dev                  turn on the developer keys

@@ -43,6 +43,7 @@ RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDe
     }
     world_ = std::make_unique<eng::World>(def_, options_.seed);
     world_->setDev(options_.dev);
+    if (!options_.room.empty() && def_->directStartHook()) def_->directStartHook()(*world_);
     const std::string saveDir = options_.saveDir.empty() ? defaultSaveDir() : options_.saveDir;
     std::error_code ec;
     std::filesystem::create_directories(saveDir, ec);

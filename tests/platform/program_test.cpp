@@ -82,4 +82,19 @@ TEST(Program, SameScriptAndSeedGiveTheSameRun) {
     EXPECT_EQ(reports[0], reports[1]);
 }
 
+// A level started by name runs as if entered from a menu: the committed
+// script completes it and the game returns to the level list.
+TEST(Program, RoomOptionStartsALevelAsFromAMenu) {
+    const std::string dir = fixture::scratchDir();
+    const std::string report = dir + "/level.json";
+    const Result r = runProgram("--headless --steps 5000 --room N_KALVORIN_01 --input " +
+                                std::string(KALVORIN_DATA_DIR) + "/levels/N_KALVORIN_01.input --report " + report +
+                                " --save-dir " + dir + "/level-saves");
+    ASSERT_EQ(r.status, 0) << r.output;
+    std::ifstream in(report);
+    const nlohmann::json j = nlohmann::json::parse(in);
+    EXPECT_EQ(j["room"], "MENU_LVS");
+    EXPECT_EQ(j["globals"]["lvlkalv"][1], 2);
+}
+
 }  // namespace
