@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and every test with
-# AddressSanitizer and UndefinedBehaviorSanitizer, runs every test with CTest,
-# then builds the benchmarks and runs each briefly.
+# AddressSanitizer and UndefinedBehaviorSanitizer, runs each benchmark briefly,
+# then runs every test with CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -16,7 +16,6 @@ cmake --build build-test -j "$JOBS"
 
 export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-(cd build-test && ctest --output-on-failure -j "$JOBS")
 
 if [ "$BENCH" = ON ]; then
   # A short run: proves every benchmark builds and runs; timings here are
@@ -27,3 +26,6 @@ if [ "$BENCH" = ON ]; then
     ASAN_OPTIONS=detect_leaks=0 "$b" --benchmark_min_time=0.01
   done
 fi
+
+# Last, so that the test summary closes the output.
+(cd build-test && ctest --output-on-failure -j "$JOBS")
