@@ -122,12 +122,13 @@ void P_BALL_NORMAL::onStep() {
         gravity = 0;
         setVspeed(0);
     } else if (s.modo[0] == static_cast<int>(Flight::Rising)) {
-        if (freeBelow(*this)) {
-            const bool groundBelow = s.gravedad[0] == 1;
-            if (groundBelow || s.gravedad[0] == -1) {
-                s.xang = s.xang.real() + (groundBelow ? -kCubeFlightSpin : kCubeFlightSpin);
-                setVspeed(groundBelow ? -kCubeRiseSpeed : kCubeRiseSpeed);
-            }
+        // The pull is left as it was: the cube climbs against it.
+        if (freeBelow(*this) && s.gravedad[0] == 1) {
+            s.xang = s.xang.real() - kCubeFlightSpin;
+            setVspeed(-kCubeRiseSpeed);
+        } else if (freeBelow(*this) && s.gravedad[0] == -1) {
+            s.xang = s.xang.real() + kCubeFlightSpin;
+            setVspeed(kCubeRiseSpeed);
         }
     }
 }
