@@ -282,3 +282,42 @@ TEST(DeathEffect, TheChosenEffectByNumberAndNoneOutsideTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CubeFlight, StraightHoldsTheHeightRisingClimbsAndAReleaseEndsBoth) {
+    struct Case {
+        int flight;
+        double dyPerStep;  // after the first flight step
+        double spinPerStep;
+    };
+    // Rising flight sets -10 each step against the pull it keeps (1.4).
+    const Case cases[] = {{2, 0, -10}, {1, -8.6, -10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.flight);
+        lv::Run run(lv::flatLevel("LVL_VANTOR_01", 100));
+        eng::World& w = run.w();
+        game::P_BALL_NORMAL* cube = w.find<game::P_BALL_NORMAL>();
+        run.step(3);
+        // Lift it off the floor, then start the flight.
+        cube->y -= 150;
+        run.s().modo[0] = c.flight;
+        run.step();
+        for (int i = 0; i < 4; ++i) {
+            const double y = cube->y, a = run.s().xang.real();
+            run.step();
+            EXPECT_NEAR(cube->y - y, c.dyPerStep, 1e-9);
+            // Past a whole turn the step first clears the angle to 0.
+            EXPECT_NEAR(run.s().xang.real(), game::clampCubeAngle(a) + c.spinPerStep, 1e-9);
+        }
+        // A touch held in straight flight jumps nothing: the next step holds again.
+        run.press();
+        run.step();
+        run.release();
+        run.step();
+        EXPECT_EQ(run.s().modo[0], 0);
+        EXPECT_TRUE(w.exists<game::P_BALL_NORMAL>());
+    }
+}
+
+}  // namespace
