@@ -310,7 +310,7 @@ TEST(CubeFlight, StraightHoldsTheHeightRisingClimbsAndAReleaseEndsBoth) {
             // Past a whole turn the step first clears the angle to 0.
             EXPECT_NEAR(run.s().xang.real(), game::clampCubeAngle(a) + c.spinPerStep, 1e-9);
         }
-        // A touch held in straight flight jumps nothing: the next step holds again.
+        // The release of a tap ends the flight.
         run.press();
         run.step();
         run.release();
