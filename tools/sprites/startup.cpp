@@ -44,21 +44,25 @@ void paintSplash(Canvas& c, int f) {
     }
 }
 
-// The loading bar: 54 frames, at 0.9 frames per step one second.
+// The loading bar: 54 frames, at 0.9 frames per step one second. The emblem
+// turns above it; the origin is the bar's centre, so the bar stands where
+// the room places the object and the emblem rises above.
 constexpr int kLoadingFrames = 54;
+constexpr float kBarY = 122;
 void paintLoading(Canvas& c, int f) {
     float t = static_cast<float>(f) / (kLoadingFrames - 1);
-    ShapeP frame = roundRect(150, 18, 140, 11, 11);
+    emblem(c, 160, 50, 64, -t * 90, 0.9f);
+    ShapeP frame = roundRect(160, kBarY, 140, 11, 11);
     c.glow(frame, 6, withAlpha(kCyan, 0.35f));
     c.fill(frame, kNight);
     float fill = easeOut(t) * 272;
     if (fill > 1) {
-        ShapeP bar = intersect(roundRect(150, 18, 136, 7, 7), rect(14, 0, 14 + fill, 36));
-        c.fill(bar, Paint::linear({14, 0}, kBlue, {286, 0}, kCyan));
-        c.fill(intersect(bar, rect(0, 11, 300, 16)), withAlpha(kWhite, 0.35f));
+        ShapeP bar = intersect(roundRect(160, kBarY, 136, 7, 7), rect(24, 0, 24 + fill, 160));
+        c.fill(bar, Paint::linear({24, 0}, kBlue, {296, 0}, kCyan));
+        c.fill(intersect(bar, rect(0, kBarY - 7, 320, kBarY - 2)), withAlpha(kWhite, 0.35f));
         // a moving glint keeps the bar alive
-        float gx = 14 + std::fmod(f * 9.f, 300.f);
-        c.fill(intersect(bar, polygon({{gx, 11}, {gx + 10, 11}, {gx + 2, 25}, {gx - 8, 25}})),
+        float gx = 24 + std::fmod(f * 9.f, 300.f);
+        c.fill(intersect(bar, polygon({{gx, kBarY - 7}, {gx + 10, kBarY - 7}, {gx + 2, kBarY + 7}, {gx - 8, kBarY + 7}})),
                withAlpha(kWhite, 0.5f));
     }
     c.fill(outline(frame, 3), mix(kCyan, kWhite, 0.3f));
@@ -179,7 +183,7 @@ void addStartup(Registry& r) {
     r.add({"sprite515", 60, 64, 64, 32, 32, MaskBox{8, 8, 56, 56}, paintClosingDoor});
     r.add({"S_COLORKJEFIUHDSKFH", 1, 64, 64, 32, 32, MaskBox{6, 6, 58, 58}, paintTintBadge});
     r.add({"S_INICIO", kSplashFrames, 400, 225, 200, 112, std::nullopt, paintSplash});
-    r.add({"S_BARRA_LOADING", kLoadingFrames, 300, 36, 150, 18, std::nullopt, paintLoading});
+    r.add({"S_BARRA_LOADING", kLoadingFrames, 320, 140, 160, static_cast<int>(kBarY), std::nullopt, paintLoading});
     r.add({"S_OPEN", kOpenFrames, 36, 20, 0, 0, MaskBox{0, 0, 36, 20}, paintOpen});
     r.add({"S_OBJECT382", kCloseFrames, 26, 15, 0, 0, std::nullopt, paintClose});
     r.add({"S_CARGA_ESPECIAL", 1, 1024, 576, 0, 0, std::nullopt, paintCover});
