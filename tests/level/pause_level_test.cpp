@@ -28,6 +28,12 @@ std::int64_t stepsToSpawn(eng::World& w) {
     return w.stepCount();
 }
 
+void tapPauseButton(eng::World& w) {
+    w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerDown, 995, 29));
+    w.queueInput(fx::pointerEvent(eng::InputEventKind::PointerUp, 995, 29));
+    w.step();
+}
+
 TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
     const auto entered = [](game::GameState& s) {
         fx::playing(s);
@@ -36,18 +42,29 @@ TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
     fx::Level plain = runLevel();
     const std::int64_t unpaused = stepsToSpawn(plain.start(entered));
 
-    fx::Level lvl = runLevel();
-    eng::World& w = lvl.start(entered);
-    lvl.steps(5);
-    releaseKey(w, eng::Key::Escape);
-    const std::int64_t pausedAt = w.stepCount();
-    lvl.steps(30);
-    EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
-    releaseKey(w, eng::Key::Space);
-    w.step();
-    ASSERT_EQ(lvl.state().pause, 0);
-    const std::int64_t resumedAt = w.stepCount();
-    EXPECT_EQ(stepsToSpawn(w) - unpaused, resumedAt - pausedAt);
+    // A key release and a tap both come after the step's timers, so the
+    // runner's timer still counts in the step that pauses.
+    struct Case {
+        const char* how;
+        void (*pause)(eng::World&);
+    };
+    for (const Case& c : {Case{"Escape", [](eng::World& w) { releaseKey(w, eng::Key::Escape); }},
+                          Case{"tap", tapPauseButton}}) {
+        SCOPED_TRACE(c.how);
+        fx::Level lvl = runLevel();
+        eng::World& w = lvl.start(entered);
+        lvl.steps(5);
+        c.pause(w);
+        ASSERT_EQ(lvl.state().pause, 1);
+        const std::int64_t pausedAt = w.stepCount();
+        lvl.steps(30);
+        EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
+        releaseKey(w, eng::Key::Space);
+        w.step();
+        ASSERT_EQ(lvl.state().pause, 0);
+        const std::int64_t resumedAt = w.stepCount();
+        EXPECT_EQ(stepsToSpawn(w) - unpaused, resumedAt - pausedAt);
+    }
 }
 
 // Steps from a death, made as a hazard makes it, to the restart.

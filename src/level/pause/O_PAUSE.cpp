@@ -41,12 +41,17 @@ void O_PAUSE::onCreate() {
 }
 
 void O_PAUSE::onBeginStep() {
-    // The tap acts before the frozen objects' step, as a mouse event would.
-    if (pressedOn()) {
-        requestInterstitial(world());
-        if (gs(*this).pause == 0) openPauseScreen();
-    }
+    // A tap is a mouse event: it acts after this step's timers, the frozen
+    // objects' included, and before their step. This timer runs out in the
+    // same step's timer phase, after those of the level's types.
+    if (pressedOn()) alarm[kTapAlarm] = 1;
     followPress();
+}
+
+void O_PAUSE::onAlarm(int n) {
+    if (n != kTapAlarm) return;
+    requestInterstitial(world());
+    if (gs(*this).pause == 0) openPauseScreen();
 }
 
 void O_PAUSE::onStep() {
