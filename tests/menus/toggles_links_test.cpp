@@ -67,7 +67,9 @@ TEST_F(MenuSettings, ALinkOpensItsPlaceholderPageAtOnce) {
     run.tap<O_YT_XD>();
     ASSERT_EQ(run.countRequests(eng::RequestKind::OpenUrl, from), 1);
     for (const eng::Request& r : run.world.log()) {
-        if (r.kind == eng::RequestKind::OpenUrl) EXPECT_EQ(r.text, settings().link(Link::VideoChannel));
+        if (r.kind == eng::RequestKind::OpenUrl) {
+            EXPECT_EQ(r.text, settings().link(Link::VideoChannel));
+        }
     }
     EXPECT_EQ(run.room(), "MENU_PRINCIPAL");
     EXPECT_TRUE(run.state().mensajes == 0);  // no closing transition
