@@ -125,6 +125,14 @@ protected:
     fs::path dir;
 };
 
+TEST_F(SaveFolder, AnEmptyFolderGivesTheStartValuesAndThenHoldsTheSlot) {
+    GameRun run(store());
+    run.toMainMenu();
+    run.step(2);
+    expectFirstStartValues(run.state());
+    EXPECT_TRUE(fs::exists(store()->pathOf("kalvorin")));
+}
+
 TEST_F(SaveFolder, SecondRunRestoresSettingsAndProgressOverTheBootDefaults) {
     {
         GameRun first(store());
