@@ -4,6 +4,12 @@
 
 namespace game {
 
+namespace {
+// Wide enough to cover the whole view from the room's origin.
+constexpr double kDrawnScale = 30;
+constexpr double kFramesPerStep = 2;
+}  // namespace
+
 void OPEN::describe(eng::TypeBuilder<OPEN>& b) {
     // Drawn above every control of the room.
     b.name("OPEN").sprite("S_OPEN").depth(-100000);
@@ -12,8 +18,8 @@ void OPEN::describe(eng::TypeBuilder<OPEN>& b) {
 
 void OPEN::onCreate() {
     gs(*this).mensajes = 1;
-    xscale = yscale = 30;
-    animSpeed = 2;
+    xscale = yscale = kDrawnScale;
+    animSpeed = kFramesPerStep;
 }
 
 void OPEN::onAnimationEnd() { finish(); }
