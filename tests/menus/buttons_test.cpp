@@ -151,8 +151,10 @@ const KeyCase kBackKeys[] = {
     {"MENU_LVS", eng::InputEventKind::KeyDown, eng::Key::Escape, "MENU_LVS"},
     {"MENU_LVS", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
     {"MENU_ICONOS_01", eng::InputEventKind::KeyDown, eng::Key::Back, "MENU_PRINCIPAL"},
+    {"MENU_ICONOS_01", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
     {"MENU_KALVORIN", eng::InputEventKind::KeyDown, eng::Key::Back, "MENU_LVS"},
     {"MENU_KALVORIN", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_LVS"},
+    {"MENU_KALVORIN", eng::InputEventKind::KeyDown, eng::Key::Escape, "MENU_KALVORIN"},
     {"MENU_VAULT_KALVR", eng::InputEventKind::KeyDown, eng::Key::Back, "MENU_VAULT_KALVR"},
     {"MENU_VAULT_KALVR", eng::InputEventKind::KeyUp, eng::Key::Back, "MENU_VAULT_KALVR"},
     {"MENU_VAULT_KALVR", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
@@ -161,6 +163,7 @@ const KeyCase kBackKeys[] = {
     {"MENU_VANTOR", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
     {"MENU_GAMES", eng::InputEventKind::KeyDown, eng::Key::Back, "MENU_GAMES"},
     {"MENU_GAMES", eng::InputEventKind::KeyUp, eng::Key::Back, "MENU_PRINCIPAL"},
+    {"MENU_GAMES", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
     {"MENU_COMIIS_SOON", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
     {"MENU_PRINCIPAL", eng::InputEventKind::KeyUp, eng::Key::Escape, "MENU_PRINCIPAL"},
 };
