@@ -6,11 +6,14 @@
 #include <algorithm>
 
 #include "effects/O_FONDOS_ANIMADOS.h"
+#include "effects/O_RAYITO_XD.h"
 #include "effects/O_RESPLANDOR_XD.h"
 #include "effects/O_TILES_FONDOS.h"
 #include "effects/O_TILES_TEMATICOS.h"
 #include "effects/effects_fixture.h"
 #include "effects/o_cuadrado_blanco_xddd.h"
+#include "effects/object527.h"
+#include "effects/particula_view_xdd.h"
 #include "level/CONTROL_ROOM.h"
 #include "level/pause/O_PAUSE.h"
 #include "level/pause/P_CAPA_XD.h"
@@ -27,6 +30,8 @@ constexpr double kPlayX = 400, kPlayY = 410;
 constexpr double kMenuX = 624, kMenuY = 410;
 constexpr double kResetX = 868, kResetY = 320;
 
+constexpr int kFlashFrames = 6;
+
 fx::Level pausableLevel() {
     fx::Level lvl;
     for (const char* s : {"S_PAUSE", "S_PLAY", "S_MENU_VUELVE", "S_RESET", "S_PRACTICE"})
@@ -34,6 +39,8 @@ fx::Level pausableLevel() {
     lvl.def().addSprite(fx::stubSprite("S_CAPA", 1, 1024, 575));
     lvl.def().addSprite(fx::stubSprite("S_RESPLANDOR_XD", 500));
     lvl.def().addSprite(fx::stubSprite("S_CUADRADO_BLANCO"));
+    lvl.def().addSprite(fx::stubSprite("S_RAYITO_XD", kFlashFrames));
+    lvl.def().addSprite(fx::stubSprite("S_OBJECT527", kFlashFrames));
     lvl.def().addSprite(fx::stubSprite("S_FONDO_ANIMADO_481", 4, 490, 276));
     lvl.room.instances.push_back(fx::placed("O_FONDOS_ANIMADOS", 0, 0));
     eng::RoomData list;
@@ -121,6 +128,9 @@ TEST(PauseScreen, FreezesTheLevelsObjectsAndPausesAllSound) {
     eng::World& w = startPausable(lvl);
     lvl.steps(2);
     w.create<game::o_cuadrado_blanco_xddd>(2500, 500);
+    w.create<game::particula_view_xdd>(2500, 500);
+    w.create<game::O_RAYITO_XD>(2500, 500);
+    w.create<game::object527>(2500, 500);
     const std::size_t from = w.log().size();
     tap(w, kPauseX, kPauseY);
     EXPECT_EQ(count(w, eng::RequestKind::SoundPauseAll, from), 1);
@@ -130,10 +140,16 @@ TEST(PauseScreen, FreezesTheLevelsObjectsAndPausesAllSound) {
     EXPECT_FALSE(w.exists<game::O_TILES_TEMATICOS>());
     EXPECT_FALSE(w.exists<game::O_RESPLANDOR_XD>());
     // Short-lived effects run on; the pause screen is all there.
-    EXPECT_TRUE(w.exists<game::o_cuadrado_blanco_xddd>());
+    for (bool there : {w.exists<game::o_cuadrado_blanco_xddd>(), w.exists<game::particula_view_xdd>(),
+                       w.exists<game::O_RAYITO_XD>(), w.exists<game::object527>()})
+        EXPECT_TRUE(there);
     for (bool there : {w.exists<game::P_CAPA_XD>(), w.exists<game::P_PLAY>(), w.exists<game::P_MENU>(),
                        w.exists<game::P_RESET>(), w.exists<game::P_PRATICE>()})
         EXPECT_TRUE(there);
+    // The spawn spark and the one-shot play to their end while paused.
+    lvl.steps(kFlashFrames);
+    EXPECT_FALSE(w.exists<game::O_RAYITO_XD>());
+    EXPECT_FALSE(w.exists<game::object527>());
     // A zoom code written while paused waits for the resume.
     lvl.state().zoom = 4;
     lvl.steps(10);
