@@ -1,7 +1,8 @@
 // The ten animated level backgrounds `S_FONDO_ANIMADO_481` ... `_490`.
 //
-// Each is drawn at scale 2.1 from the view's corner, so 490 by 276 covers
-// the 1024 by 575 view. They play one frame per step and loop, so every
+// Each is drawn at scale 2.1 from the view's corner + 1, pinned before the
+// view moves on by up to 20 px in the step: 500 by 280 (1050 by 588) still
+// covers the 1024 by 575 view. They play one frame per step and loop, so every
 // motion repeats exactly after the 16 frames: things move by one period of
 // their pattern, or turn by one period of their symmetry. Flat colours keep
 // the files small.
@@ -19,8 +20,9 @@ namespace {
 using namespace style;
 
 constexpr int kFrames = 16;
-constexpr int kW = 490, kH = 276;
+constexpr int kW = 500, kH = 280;
 constexpr float kPi = 3.14159265f;
+constexpr float kCx = kW / 2.f, kCy = kH / 2.f;
 
 using Scene = std::function<void(Canvas&, float phase)>;  // phase 0..1, loops
 
@@ -32,7 +34,7 @@ void base(Canvas& c, Rgba top, Rgba bottom) {
 void gridFloor(Canvas& c, float ph) {
     base(c, hex(0x12062E), hex(0x2A0A3E));
     const float hy = 120;
-    c.fill(circle(245, hy, 60), Paint::linear({0, 60}, withAlpha(kMagenta, 0.5f), {0, hy}, withAlpha(kOrange, 0.3f)));
+    c.fill(circle(kCx, hy, 60), Paint::linear({0, 60}, withAlpha(kMagenta, 0.5f), {0, hy}, withAlpha(kOrange, 0.3f)));
     c.fill(rect(0, hy, kW, kH), hex(0x0C0420));
     for (int i = 0; i < 8; ++i) {
         float z = (i + ph) / 8.f;  // 0 at the horizon, 1 at the bottom
@@ -40,7 +42,7 @@ void gridFloor(Canvas& c, float ph) {
         c.fill(rect(0, y, kW, y + 1 + z * 2), withAlpha(kMagenta, 0.25f + 0.5f * z));
     }
     for (int i = -10; i <= 10; ++i)
-        c.fill(capsule({245 + i * 14.f, hy}, {245 + i * 90.f, kH + 4.f}, 0.8f), withAlpha(kMagenta, 0.45f));
+        c.fill(capsule({kCx + i * 14.f, hy}, {kCx + i * 90.f, kH + 4.f}, 0.8f), withAlpha(kMagenta, 0.45f));
 }
 
 // 482: wide diagonal bands sliding
@@ -60,7 +62,7 @@ void squares(Canvas& c, float ph) {
     for (int i = 0; i < 9; ++i) {
         float s = (i + ph) * 34;
         float a = std::min(1.f, s / 60) * 0.5f;
-        c.fill(outline(roundRect(245, 138, s, s * 0.8f, 4, 0), 3), withAlpha(i % 2 ? kBlue : kViolet, a));
+        c.fill(outline(roundRect(kCx, kCy, s, s * 0.8f, 4, 0), 3), withAlpha(i % 2 ? kBlue : kViolet, a));
     }
 }
 
@@ -97,11 +99,11 @@ void rays(Canvas& c, float ph) {
     for (int i = 0; i < n; ++i) {
         float a0 = (i + ph * 2) * 2 * kPi / n, a1 = a0 + kPi / n;
         if (i % 2) continue;
-        c.fill(polygon({{245, 138}, {245 + 600 * std::cos(a0), 138 + 600 * std::sin(a0)},
-                        {245 + 600 * std::cos(a1), 138 + 600 * std::sin(a1)}}),
+        c.fill(polygon({{kCx, kCy}, {kCx + 600 * std::cos(a0), kCy + 600 * std::sin(a0)},
+                        {kCx + 600 * std::cos(a1), kCy + 600 * std::sin(a1)}}),
                withAlpha(kMagenta, 0.12f));
     }
-    c.fill(circle(245, 138, 40), withAlpha(kMagenta, 0.15f));
+    c.fill(circle(kCx, kCy, 40), withAlpha(kMagenta, 0.15f));
 }
 
 // 487: soft orbs bobbing
@@ -140,7 +142,7 @@ void tunnel(Canvas& c, float ph) {
     for (int i = 0; i < 10; ++i) {
         float u = (i + ph) / 10.f;
         float r = 8 + u * u * 300;
-        c.fill(outline(circle(245, 138, r), 2 + u * 8), withAlpha(i % 2 ? kOrange : kYellow, 0.08f + 0.22f * u));
+        c.fill(outline(circle(kCx, kCy, r), 2 + u * 8), withAlpha(i % 2 ? kOrange : kYellow, 0.08f + 0.22f * u));
     }
 }
 

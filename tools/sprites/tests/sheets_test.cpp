@@ -159,6 +159,17 @@ TEST(Sheets, ProgressFrameLeavesTheFillVisible) {
     EXPECT_EQ(img.at(0, 9)[3] > 200 || img.at(1, 9)[3] > 200, true) << "the frame has a left edge";
 }
 
+// The backdrops are pinned to the view's corner + 1 at scale 2.1 before the
+// view moves on by up to 20 px (the fastest run speed) in the same step.
+TEST(Sheets, BackdropsCoverTheViewAtTheFastestRun) {
+    for (int n = 481; n <= 490; ++n) {
+        const Entry& e = entry("S_FONDO_ANIMADO_" + std::to_string(n));
+        ASSERT_GT(e.frames, 0) << n;
+        EXPECT_GE(2.1 * e.w, 1 + 1024 + 20) << n;
+        EXPECT_GE(2.1 * e.h, 1 + 575) << n;
+    }
+}
+
 // A name the game asks for but the generator never paints draws nothing.
 TEST(Sheets, EverySpriteTheGameNamesExists) {
     const std::regex use(R"re(sprite\("([A-Za-z0-9_]+)"\))re");
