@@ -1,4 +1,4 @@
-#include "core/barra_loading.h"
+#include "core/BARRA_LOADING.h"
 
 #include "core/rooms.h"
 

@@ -1,4 +1,4 @@
-#include "core/carga_especial.h"
+#include "core/Carga_Especial.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
-#include "core/open.h"
+#include "core/OPEN.h"
 
-#include "core/o_carga_xd.h"
+#include "core/O_CARGA_XD.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "core/o_carga_xd.h"
+#include "core/O_CARGA_XD.h"
 
 #include "core/sound_numbers.h"
 

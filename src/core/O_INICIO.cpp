@@ -1,4 +1,4 @@
-#include "core/o_inicio.h"
+#include "core/O_INICIO.h"
 
 #include "core/defaults.h"
 #include "core/settings.h"

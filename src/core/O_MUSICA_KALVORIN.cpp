@@ -1,4 +1,4 @@
-#include "core/o_musica_kalvorin.h"
+#include "core/O_MUSICA_KALVORIN.h"
 
 #include "core/sound_numbers.h"
 

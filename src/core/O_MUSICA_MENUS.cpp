@@ -1,4 +1,4 @@
-#include "core/o_musica_menus.h"
+#include "core/O_MUSICA_MENUS.h"
 
 #include "core/sound_numbers.h"
 

@@ -1,4 +1,4 @@
-#include "core/o_musica_vaoult.h"
+#include "core/O_MUSICA_VAOULT.h"
 
 #include "core/sound_numbers.h"
 

@@ -1,6 +1,6 @@
 #include "core/object333.h"
 
-#include "core/o_inicio.h"
+#include "core/O_INICIO.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "core/quit.h"
 
-#include "core/o_inicio.h"
+#include "core/O_INICIO.h"
 #include "core/rooms.h"
 #include "engine/world.h"
 

@@ -1,7 +1,7 @@
 #include "core/rooms.h"
 
-#include "core/o_musica_menus.h"
-#include "core/open.h"
+#include "core/O_MUSICA_MENUS.h"
+#include "core/OPEN.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "level/object294.h"
 
-#include "core/o_musica_kalvorin.h"
+#include "core/O_MUSICA_KALVORIN.h"
 #include "core/sound_numbers.h"
 #include "effects/ViewSquare.h"
 #include "level/CONTROL_ROOM.h"

@@ -1,6 +1,6 @@
-#include "menus/o_sounds_xd.h"
+#include "menus/O_SOUNDS_XD.h"
 
-#include "core/o_musica_menus.h"
+#include "core/O_MUSICA_MENUS.h"
 #include "core/sound_numbers.h"
 
 namespace game {

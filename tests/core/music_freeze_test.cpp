@@ -1,12 +1,12 @@
 // The music objects by sound number, the freeze object and the level cover.
 #include <gtest/gtest.h>
 
-#include "core/carga_especial.h"
+#include "core/Carga_Especial.h"
 #include "core/game_run.h"
-#include "core/o_carga_xd.h"
-#include "core/o_musica_kalvorin.h"
-#include "core/o_musica_vaoult.h"
-#include "core/open.h"
+#include "core/O_CARGA_XD.h"
+#include "core/O_MUSICA_KALVORIN.h"
+#include "core/O_MUSICA_VAOULT.h"
+#include "core/OPEN.h"
 #include "core/sound_numbers.h"
 
 namespace game::testing {

@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "core/game_run.h"
-#include "core/o_musica_menus.h"
+#include "core/O_MUSICA_MENUS.h"
 #include "core/sound_numbers.h"
-#include "menus/b_levels.h"
-#include "menus/b_salir.h"
-#include "menus/o_screen.h"
-#include "menus/o_sounds_xd.h"
+#include "menus/B_LEVELS.h"
+#include "menus/B_SALIR.h"
+#include "menus/O_SCREEN.h"
+#include "menus/O_SOUNDS_XD.h"
 
 namespace game::testing {
 namespace {

@@ -14,7 +14,7 @@
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
 #include "level/P_BALL_NORMAL.h"
-#include "menus/o_play_nembra.h"
+#include "menus/O_PLAY_NEMBRA.h"
 #include "platform/input_script.h"
 #include "platform/script_player.h"
 

@@ -3,15 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "core/game_run.h"
-#include "core/o_musica_menus.h"
+#include "core/O_MUSICA_MENUS.h"
 #include "core/settings.h"
 #include "core/sound_numbers.h"
-#include "menus/o_corvin.h"
-#include "menus/o_info_game.h"
-#include "menus/o_screen.h"
-#include "menus/o_sounds_xd.h"
-#include "menus/o_tendencias.h"
-#include "menus/o_yt_xd.h"
+#include "menus/O_CORVIN.h"
+#include "menus/O_INFO_GAME.h"
+#include "menus/O_SCREEN.h"
+#include "menus/O_SOUNDS_XD.h"
+#include "menus/O_TENDENCIAS.h"
+#include "menus/O_YT_XD.h"
 
 namespace game::testing {
 namespace {
