@@ -87,6 +87,42 @@ TEST(ProgressBar, ShowsTheRunnersShareOfTheRoomWidthWithinItsBounds) {
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(game::progressPercent(c.x, c.width, c.previous), c.percent);
 }
 
+TEST(ProgressBar, DrawsTheUnroundedFillUnderTheFrameAndTheRoundedPercentage) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 100));  // 6400 px wide
+    eng::World& w = run.w();
+    game::object294* runner = w.find<game::object294>();
+    ASSERT_NE(runner, nullptr);
+    runner->x = 6400 * 0.126;  // 12.6 %
+    run.step();
+
+    const std::vector<eng::DrawCmd>& overlay = w.drawList().overlay;
+    auto find = [&](eng::DrawKind k, const char* what) {
+        for (std::size_t i = 0; i < overlay.size(); ++i)
+            if (overlay[i].kind == k && (k != eng::DrawKind::Sprite || overlay[i].sprite == w.sprite(what))) return i;
+        ADD_FAILURE() << "no " << what;
+        return overlay.size();
+    };
+    const std::size_t fill = find(eng::DrawKind::Rect, "fill"), frame = find(eng::DrawKind::Sprite, "SB____S_BARRA_VACIA"),
+                      text = find(eng::DrawKind::Text, "percentage");
+    ASSERT_LT(text, overlay.size());
+    ASSERT_LT(frame, overlay.size());
+    ASSERT_LT(fill, overlay.size());
+    EXPECT_LT(fill, frame);  // the frame goes over the fill
+    const eng::DrawCmd& r = overlay[fill];
+    EXPECT_TRUE(r.filled);
+    EXPECT_DOUBLE_EQ(r.x, 347);
+    EXPECT_DOUBLE_EQ(r.y, 34);
+    EXPECT_NEAR(r.x2, 347 + 320 * 0.126, 1e-9);
+    EXPECT_DOUBLE_EQ(r.y2, 45);
+    EXPECT_EQ(r.blend, (eng::Rgb{0, 255, 255}));
+    EXPECT_DOUBLE_EQ(overlay[frame].x, 345);
+    EXPECT_DOUBLE_EQ(overlay[frame].y, 30);
+    EXPECT_EQ(overlay[text].text, "13%");
+    EXPECT_DOUBLE_EQ(overlay[text].x, 683);
+    EXPECT_DOUBLE_EQ(overlay[text].y, 30);
+    EXPECT_EQ(overlay[text].halign, eng::HAlign::Left);
+}
+
 }  // namespace
 
 namespace {
