@@ -191,6 +191,17 @@ void World::shiftTileLayer(double depth, double dx, double dy) {
 
 void World::setBackgroundColour(std::uint32_t engineColour) { impl_->background = engineColour; }
 
+void World::setBackgroundSpeed(std::size_t index, double hspeed, double vspeed) {
+    if (index >= impl_->backgrounds.size()) return;
+    impl_->backgrounds[index].hspeed = hspeed;
+    impl_->backgrounds[index].vspeed = vspeed;
+}
+
+std::optional<World::BackgroundSpeed> World::backgroundSpeed(std::size_t index) const {
+    if (index >= impl_->backgrounds.size()) return std::nullopt;
+    return BackgroundSpeed{impl_->backgrounds[index].hspeed, impl_->backgrounds[index].vspeed};
+}
+
 // ---------------------------------------------------------------- mappings
 
 void roomToOverlay(const ViewRect& v, double fold, double ow, double oh, double rx, double ry, double& ox,

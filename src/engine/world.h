@@ -146,6 +146,13 @@ public:
     };
     std::optional<TileLayerState> tileLayer(double depth) const;  // the first layer at that depth
     void setBackgroundColour(std::uint32_t engineColour);
+    // Scroll speed of the room's background layer `index` (px per step);
+    // nothing for a layer the room does not have.
+    void setBackgroundSpeed(std::size_t index, double hspeed, double vspeed);
+    struct BackgroundSpeed {
+        double hspeed = 0, vspeed = 0;
+    };
+    std::optional<BackgroundSpeed> backgroundSpeed(std::size_t index) const;
     const std::vector<std::string>& roomOrder() const;
 
     // Developer mode (the command line's --dev); kept in snapshots.
