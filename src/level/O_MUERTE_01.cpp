@@ -53,6 +53,8 @@ void O_MUERTE_01::onCreate() {
     bornStep = w.stepCount();
 
     s.velocidad = 0;
+    // The room's first background stops scrolling sideways with the run.
+    if (auto bg = w.backgroundSpeed(0)) w.setBackgroundSpeed(0, 0, bg->vspeed);
 
     w.destroyAll<CONTROL_ROOM>();
     destroyAllNamed(w, {"O_FLAMITA_XD", "O_WAVE_LINE"});

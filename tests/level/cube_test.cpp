@@ -100,8 +100,18 @@ struct DeathCase {
 class CubeDeath : public ::testing::TestWithParam<DeathCase> {};
 
 TEST_P(CubeDeath, GivesExactlyOneDeathObjectAndARestart59StepsLater) {
-    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, GetParam().row7));
+    // Two scrolling backgrounds: the death stops the first one's sideways scroll only.
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, GetParam().row7), {}, [](eng::RoomData& room) {
+        for (double h : {3.0, 2.0}) {
+            eng::Background b;
+            b.hspeed = h;
+            b.vspeed = 1;
+            room.backgrounds.push_back(b);
+        }
+    });
     eng::World& w = run.w();
+    ASSERT_TRUE(w.backgroundSpeed(0));
+    EXPECT_EQ(w.backgroundSpeed(0)->hspeed, 3);
     int step = 0;
     while (!w.exists<game::O_MUERTE_01>() && step < 200) {
         run.step();
@@ -111,6 +121,9 @@ TEST_P(CubeDeath, GivesExactlyOneDeathObjectAndARestart59StepsLater) {
     ASSERT_EQ(w.count<game::O_MUERTE_01>(), 1);
     EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
     EXPECT_EQ(run.s().velocidad[0], 0);
+    EXPECT_EQ(w.backgroundSpeed(0)->hspeed, 0);
+    EXPECT_EQ(w.backgroundSpeed(0)->vspeed, 1);
+    EXPECT_EQ(w.backgroundSpeed(1)->hspeed, 2);
     const std::int64_t deathStep = w.stepCount();
     EXPECT_EQ(run.count(eng::RequestKind::SoundPlay, deathStep, 2), 1);
     EXPECT_EQ(run.count(eng::RequestKind::SoundStop, deathStep, 5), 1);

@@ -66,7 +66,8 @@ inline std::string flatLevel(const std::string& room, int columns, int runnerCol
 // A world on one fixture level, the level room's creation code included.
 class Run {
 public:
-    explicit Run(const std::string& levelText, const std::function<void(game::GameState&)>& setup = {})
+    explicit Run(const std::string& levelText, const std::function<void(game::GameState&)>& setup = {},
+                 const std::function<void(eng::RoomData&)>& room = {})
         : def_(std::make_shared<eng::GameDefinition>()) {
         def_->setState([] { return std::make_unique<game::GameState>(); });
         game::registerCore(*def_);
@@ -79,6 +80,7 @@ public:
         for (const std::string& e : p.errors) ADD_FAILURE() << e;
         if (!p.room) return;
         name_ = p.room->name;
+        if (room) room(*p.room);
         def_->addRoom(*p.room);
         for (const char* other : {"MENU_LVS", "MENU_COMIIS_SOON"}) {
             eng::RoomData menu;
