@@ -50,7 +50,7 @@ inline constexpr int kAlarmCount = 12;
 // Handler kinds, for dispatch tables and tests.
 enum class Event : std::uint8_t {
     Create, Destroy, BeginStep, Alarm, KeyHeld, KeyPressed, KeyReleased,
-    MousePressed, MouseHeld, MouseReleased, MouseEnter, MouseLeave, GlobalMouseReleased,
+    MousePressed, MouseHeld, MouseReleased, MouseEnter, MouseLeave, GlobalMousePressed, GlobalMouseReleased,
     Step, OutsideRoom, RoomBoundary, ViewBoundary, Collision, EndStep, AnimationEnd,
     RoomStart, GameStart, DrawBegin, Draw, DrawOverlay,
     Count
@@ -77,6 +77,7 @@ public:
     virtual void onMouseReleased() {}       // left button went up over the instance
     virtual void onMouseEnter() {}
     virtual void onMouseLeave() {}
+    virtual void onGlobalMousePressed() {}  // left button went down anywhere
     virtual void onGlobalMouseReleased() {} // left button went up anywhere
     virtual void onStep() {}
     virtual void onOutsideRoom() {}

@@ -28,6 +28,7 @@ constexpr std::uint32_t handlerBits() {
     ENG_HANDLER_BIT(MouseReleased, onMouseReleased)
     ENG_HANDLER_BIT(MouseEnter, onMouseEnter)
     ENG_HANDLER_BIT(MouseLeave, onMouseLeave)
+    ENG_HANDLER_BIT(GlobalMousePressed, onGlobalMousePressed)
     ENG_HANDLER_BIT(GlobalMouseReleased, onGlobalMouseReleased)
     ENG_HANDLER_BIT(Step, onStep)
     ENG_HANDLER_BIT(OutsideRoom, onOutsideRoom)

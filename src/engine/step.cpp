@@ -132,6 +132,7 @@ void runMouse(Impl& m) {
     for (Event e : {Event::MouseEnter, Event::MouseLeave})
         for (const ListEntry& en : m.events[static_cast<std::size_t>(e)].items())
             if (Instance* i = m.listedAt(en)) priv(*i).mouseOver = over(*i);
+    if (b.pressed) forEvent(m, Event::GlobalMousePressed, [](Instance& i) { i.onGlobalMousePressed(); });
     if (b.released) forEvent(m, Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
 }
 
