@@ -68,7 +68,7 @@ TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
 }
 
 // Steps from a death, made as a hazard makes it, to the restart.
-std::int64_t stepsToRestart(fx::Level& lvl, int pauseAfter, int pausedFor) {
+std::int64_t stepsToRestart(fx::Level& lvl, void (*pause)(eng::World&), int pauseAfter, int pausedFor) {
     eng::World& w = lvl.start(fx::restarted);
     lvl.steps(10);
     game::P_BALL_NORMAL* cube = w.find<game::P_BALL_NORMAL>();
@@ -76,7 +76,7 @@ std::int64_t stepsToRestart(fx::Level& lvl, int pauseAfter, int pausedFor) {
     w.destroy(*cube);
     const std::int64_t died = w.stepCount();
     for (int i = 0; i < 300; ++i) {
-        if (i == pauseAfter) releaseKey(w, eng::Key::Escape);
+        if (i == pauseAfter) pause(w);
         else if (i == pauseAfter + pausedFor) releaseKey(w, eng::Key::Space);
         else w.step();
         if (!w.exists<game::O_MUERTE_01>() && lvl.state().pause == 0) break;
@@ -84,12 +84,18 @@ std::int64_t stepsToRestart(fx::Level& lvl, int pauseAfter, int pausedFor) {
     return w.stepCount() - died;
 }
 
+void escape(eng::World& w) { releaseKey(w, eng::Key::Escape); }
+
 TEST(PauseInLevel, APauseDuringADeathDelaysTheRestartByThePausedSteps) {
-    fx::Level plain = fx::runLevel(), paused = fx::runLevel();
-    const std::int64_t unpaused = stepsToRestart(plain, 1000, 0);
-    // Paused from the Escape's step to the step after Space's, when the
-    // resume acts.
-    EXPECT_EQ(stepsToRestart(paused, 20, 40), unpaused + 41);
+    fx::Level plain = fx::runLevel();
+    const std::int64_t unpaused = stepsToRestart(plain, escape, 1000, 0);
+    // Paused from the step of the Escape or the tap to the step after
+    // Space's, when the resume acts. The death object, made after the pause
+    // button, still counts its timer in the step that pauses.
+    for (auto pause : {escape, tapPauseButton}) {
+        fx::Level paused = fx::runLevel();
+        EXPECT_EQ(stepsToRestart(paused, pause, 20, 40), unpaused + 41);
+    }
 }
 
 TEST(PauseInLevel, PlayerRunnerAnchorAndViewStandStillUntilTheResume) {

@@ -40,16 +40,12 @@ void O_PAUSE::onCreate() {
     standUnderPicture();
 }
 
-void O_PAUSE::onBeginStep() {
-    // A tap is a mouse event: it acts after this step's timers, the frozen
-    // objects' included, and before their step. This timer runs out in the
-    // same step's timer phase, after those of the level's types.
-    if (pressedOn()) alarm[kTapAlarm] = 1;
-    followPress();
-}
+void O_PAUSE::onBeginStep() { followPress(); }
 
-void O_PAUSE::onAlarm(int n) {
-    if (n != kTapAlarm) return;
+void O_PAUSE::onGlobalMousePressed() {
+    // Tested against the picture in the overlay, not a mask in the room, so
+    // the tap lands where the button is drawn at every zoom and turn.
+    if (!pressedOn()) return;
     requestInterstitial(world());
     if (gs(*this).pause == 0) openPauseScreen();
 }

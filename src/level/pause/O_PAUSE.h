@@ -15,11 +15,9 @@ public:
     void onBeginStep() override;
     void onStep() override;
     void onKeyReleased(eng::Key k) override;
-    void onAlarm(int n) override;
+    void onGlobalMousePressed() override;
 
 private:
-    // The timer that carries a tap on the button to the step's mouse phase.
-    static constexpr int kTapAlarm = 0;
     void openPauseScreen();
 };
 
