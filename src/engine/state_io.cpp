@@ -236,6 +236,7 @@ std::uint64_t World::hash() const {
     for (const PlayingSound& s : m.sounds) {
         h.integer(static_cast<std::uint64_t>(s.number));
         h.integer(static_cast<std::uint64_t>(s.endStep));
+        if (s.paused) h.integer(1);
     }
     return h.h;
 }

@@ -57,7 +57,7 @@ void beginStep(Impl& m) {
     if (m.input.quitRequested && !m.quit) m.self->quit();  // the window was closed
     // The sound model: a sound that has run its length stops; a paused one waits.
     for (PlayingSound& s : m.sounds)
-        if (m.soundsPaused && !s.loop) ++s.endStep;
+        if (s.paused && !s.loop) ++s.endStep;
     std::erase_if(m.sounds, [&](const PlayingSound& s) { return !s.loop && s.endStep < m.step; });
     // Previous positions: only an instance that moved or was handed to game
     // code since the last step can differ from its previous position.

@@ -448,13 +448,13 @@ void World::stopAllSounds() {
 
 void World::pauseAllSounds() {
     impl_->logRequest(RequestKind::SoundPauseAll);
-    impl_->soundsPaused = true;
+    for (PlayingSound& s : impl_->sounds) s.paused = true;
     if (impl_->backend) impl_->backend->pauseAllSounds();
 }
 
 void World::resumeAllSounds() {
     impl_->logRequest(RequestKind::SoundResumeAll);
-    impl_->soundsPaused = false;
+    for (PlayingSound& s : impl_->sounds) s.paused = false;
     if (impl_->backend) impl_->backend->resumeAllSounds();
 }
 

@@ -88,6 +88,7 @@ struct PlayingSound {
     int number = 0;
     bool loop = false;
     std::int64_t endStep = 0;   // last step it plays in, when not looping
+    bool paused = false;        // held by a pause of all sounds; a sound started later is not
 };
 
 // Per-step engine work an instance needs besides its handlers; each bit is a
@@ -168,7 +169,6 @@ struct World::Impl {
 
     // ---- services ----
     std::vector<PlayingSound> sounds;
-    bool soundsPaused = false;
     bool fullscreen = false;
     bool cursor = true;
     bool dev = false;

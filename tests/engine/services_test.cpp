@@ -42,6 +42,30 @@ TEST(Services, RequestsAreLoggedWithTheirStepAndForwarded) {
                                                 "1 ad-show", "8 sound-stop-all"}));
 }
 
+// A pause holds the sounds playing then; one started during the pause runs
+// its own length, and the held one runs the rest of its own after the resume.
+TEST(Services, PauseHoldsOnlyTheSoundsAlreadyPlaying) {
+    auto def = fixture::makeDefinition();
+    def->addSound(SoundInfo{4, "hit", "hit.ogg", 0.1, false});   // 6 steps
+    def->addSound(SoundInfo{5, "tune", "tune.ogg", 0.1, false});  // 6 steps
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    w.step();
+    w.playSound(4);
+    w.step();
+    w.pauseAllSounds();
+    w.playSound(5);
+    for (int i = 0; i < 7; ++i) w.step();
+    EXPECT_TRUE(w.isSoundPlaying(4));
+    EXPECT_FALSE(w.isSoundPlaying(5));
+    w.resumeAllSounds();
+    for (int i = 0; i < 5; ++i) w.step();
+    EXPECT_TRUE(w.isSoundPlaying(4));
+    w.step();
+    EXPECT_FALSE(w.isSoundPlaying(4));
+}
+
 TEST(Services, PointersMapThroughTheViewAndBack) {
     auto def = fixture::makeDefinition();
     def->addRoom(fixture::room("R", {}, 5000, 2000));
