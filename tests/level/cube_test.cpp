@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <vector>
 
 #include "level/O_MUERTE_01.h"
 #include "level/P_BALL_NORMAL.h"
@@ -78,6 +80,49 @@ TEST(Cube, OnFlatGroundThePublishedAngleAlternatesBetweenWholeTurns) {
     run.step();
     const double b = run.s().xang.real();
     EXPECT_TRUE((a == -360 && b == -720) || (a == -720 && b == -360)) << a << " " << b;
+}
+
+TEST(Cube, UpsideDownAlongACeilingItStillSpinsAndSnapsEachStepAndJumpsDown) {
+    // The airborne test looks below in both gravities, so a cube pressed to
+    // a ceiling counts as airborne: it spins and the landing snaps it, each
+    // step. Drawn angles in degrees, 0 to 360.
+    struct Case {
+        const char* what;
+        int dimension;
+        std::vector<double> drawn;  // the angles seen, in any order
+    };
+    const Case cases[] = {{"running right", 0, {7, 14}}, {"running left", 1, {353}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The runner high up, one row under the ceiling.
+        std::string text = "room LVL_VANTOR_01\nborder 512 0\n" + std::string(lv::kLegend) + "section a\n";
+        const std::string solid(60, '#'), open(60, '.');
+        std::string high = open;
+        high[2] = 'R';
+        text += solid + "\n" + high + "\n";
+        for (int r = 0; r < 6; ++r) text += open + "\n";
+        text += solid + "\n";
+        lv::Run run(text);
+        run.s().gravedad = -1;
+        run.s().dimension = c.dimension;
+        game::P_BALL_NORMAL* cube = run.w().find<game::P_BALL_NORMAL>();
+        ASSERT_NE(cube, nullptr);
+        run.step(6);  // up onto the ceiling
+        ASSERT_TRUE(run.w().exists<game::P_BALL_NORMAL>());
+        EXPECT_LE(cube->bbox().top, 65);
+        std::set<double> seen;
+        for (int i = 0; i < 6; ++i) {
+            run.step();
+            double a = std::fmod(run.s().xang.real(), 360.0);
+            if (a < 0) a += 360;
+            seen.insert(std::round(a * 1e6) / 1e6);
+        }
+        EXPECT_EQ(seen, std::set<double>(c.drawn.begin(), c.drawn.end()));
+        // A held touch under the ceiling jumps downward.
+        run.press();
+        run.step();
+        EXPECT_DOUBLE_EQ(cube->vspeed(), game::kCubeJumpSpeed);
+    }
 }
 
 TEST(Cube, RunsAFloorOf200AdjacentBlocksAlive) {
