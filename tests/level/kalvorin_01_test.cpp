@@ -77,6 +77,19 @@ TEST(KalvorinLevel1, TheCommittedScriptCompletesIt) {
     EXPECT_EQ(run.world.roomName(), "MENU_LVS");
 }
 
+TEST(KalvorinLevel1, TheScriptStillCompletesItTwoStepsEarlyOrLate) {
+    // A player a little off the beat all along still gets through: every
+    // jump leaves at least two steps either side of its beat.
+    for (int shift : {-2, 2}) {
+        SCOPED_TRACE(shift);
+        std::vector<platform::ScriptEvent> events = script(kScript);
+        for (platform::ScriptEvent& e : events) e.step += shift;
+        LevelRun run(std::move(events));
+        run.toDeathOrFinish(kLimit);
+        EXPECT_TRUE(run.world.exists<game::O_GG>()) << "died at step " << run.world.stepCount();
+    }
+}
+
 TEST(KalvorinLevel1, TheSameRunWithNoInputDies) {
     LevelRun run({});
     run.toDeathOrFinish(kLimit);
