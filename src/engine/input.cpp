@@ -6,25 +6,29 @@ namespace eng {
 namespace {
 
 void press(ButtonState& b) {
-    if (!b.held) b.pressed = true;
-    b.held = true;
+    if (!b.down) b.pressed = true;
+    b.down = true;
 }
 
 void release(ButtonState& b) {
-    if (b.held) b.released = true;
-    b.held = false;
+    if (b.down) b.released = true;
+    b.down = false;
 }
+
+// A tap that went down and up between two steps still counts as held in its
+// step, so a touch shorter than a step acts like the shortest possible hold.
+void settle(ButtonState& b) { b.held = b.down || b.pressed; }
 
 }  // namespace
 
 InputState InputState::fold(const InputState& previous, const std::vector<InputEvent>& events) {
     InputState s;
     for (int i = 0; i < kPointerCount; ++i) {
-        s.pointers[i].button.held = previous.pointers[i].button.held;
+        s.pointers[i].button.down = previous.pointers[i].button.down;
         s.pointers[i].x = previous.pointers[i].x;
         s.pointers[i].y = previous.pointers[i].y;
     }
-    s.right.held = previous.right.held;
+    s.right.down = previous.right.down;
     s.keyHeld = previous.keyHeld;
     for (const InputEvent& e : events) {
         const bool pointerOk = e.pointer >= 0 && e.pointer < kPointerCount;
@@ -63,6 +67,8 @@ InputState InputState::fold(const InputState& previous, const std::vector<InputE
         case InputEventKind::Quit: s.quitRequested = true; break;
         }
     }
+    for (PointerState& p : s.pointers) settle(p.button);
+    settle(s.right);
     return s;
 }
 

@@ -58,9 +58,10 @@ struct InputEvent {
 
 // One button's state within a step.
 struct ButtonState {
-    bool held = false;      // down at the end of the step's input
+    bool held = false;      // down at the end of the step's input, or pressed in it
     bool pressed = false;   // went down at least once since the last step
     bool released = false;  // went up at least once since the last step
+    bool down = false;      // the device's state after the step's input, carried to the next step
 };
 
 // One pointer: its button and its last position (overlay coordinates).

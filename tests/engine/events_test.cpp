@@ -74,8 +74,10 @@ TEST(Events, MouseEventsHitTestPointerZeroThroughTheView) {
         {{{InputEventKind::PointerUp, 110}}, {"released", "global released"}},
         {{{InputEventKind::PointerDown, 500}}, {"leave"}},
         {{{InputEventKind::PointerUp, 500}}, {"global released"}},
-        // A tap shorter than a step still counts.
-        {{{InputEventKind::PointerDown, 120}, {InputEventKind::PointerUp, 120}}, {"pressed", "released", "enter", "global released"}},
+        // A tap shorter than a step still counts, as held for that one step.
+        {{{InputEventKind::PointerDown, 120}, {InputEventKind::PointerUp, 120}},
+         {"held", "pressed", "released", "enter", "global released"}},
+        {{}, {}},
     };
     for (std::size_t n = 0; n < std::size(stages); ++n) {
         for (auto [k, x] : stages[n].input) send(k, x, 110);

@@ -73,6 +73,20 @@ TEST(Cube, HeldTouchJumpsAlongTheArcAndLandsSquare) {
     EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
 }
 
+// A touch that goes down and up between two steps (a quick click) still
+// jumps: the step it falls in sees it held.
+TEST(Cube, ATapShorterThanAStepStillJumps) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 200));
+    eng::World& w = run.w();
+    game::P_BALL_NORMAL* cube = w.find<game::P_BALL_NORMAL>();
+    ASSERT_NE(cube, nullptr);
+    run.step(3);
+    run.press();
+    run.release();
+    run.step();
+    EXPECT_DOUBLE_EQ(cube->vspeed(), -game::kCubeJumpSpeed);
+}
+
 TEST(Cube, OnFlatGroundThePublishedAngleAlternatesBetweenWholeTurns) {
     lv::Run run(lv::flatLevel("LVL_VANTOR_01", 100));
     run.step(4);
