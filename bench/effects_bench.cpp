@@ -136,8 +136,12 @@ void BM_BusiestStretchStep(benchmark::State& state) {
         state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     }
 }
-BENCHMARK(BM_BusiestStretchStep)->UseManualTime()->Iterations(kStretch * 4)->Repetitions(5)
-    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestStretchStep)
+    ->UseManualTime()
+    ->Iterations(kStretch * 4)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_BusiestStretchWindowFrame(benchmark::State& state) {
     const Scene& scene = busiestStretch();
@@ -173,8 +177,12 @@ void BM_BusiestStretchWindowFrame(benchmark::State& state) {
     SDL_DestroyWindow(window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
-BENCHMARK(BM_BusiestStretchWindowFrame)->UseManualTime()->Iterations(kStretch * 2)->Repetitions(5)
-    ->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BusiestStretchWindowFrame)
+    ->UseManualTime()
+    ->Iterations(kStretch * 2)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,7 +33,10 @@ struct BenchOrb : Object<BenchOrb> {
 struct BenchRunner;
 struct BenchPlayer : Object<BenchPlayer> {
     static void describe(TypeBuilder<BenchPlayer>& b) {
-        b.name("BenchPlayer").sprite("S_CUBE").collision(&BenchPlayer::onBlock).collision(&BenchPlayer::onSpike)
+        b.name("BenchPlayer")
+            .sprite("S_CUBE")
+            .collision(&BenchPlayer::onBlock)
+            .collision(&BenchPlayer::onSpike)
             .collision(&BenchPlayer::onOrb);
     }
     int spikes = 0;

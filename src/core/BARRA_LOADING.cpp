@@ -9,9 +9,7 @@ namespace {
 constexpr double kFramesPerStep = 0.9;
 }  // namespace
 
-void BARRA_LOADING::describe(eng::TypeBuilder<BARRA_LOADING>& b) {
-    b.name("BARRA_LOADING").sprite("S_BARRA_LOADING");
-}
+void BARRA_LOADING::describe(eng::TypeBuilder<BARRA_LOADING>& b) { b.name("BARRA_LOADING").sprite("S_BARRA_LOADING"); }
 
 void BARRA_LOADING::onCreate() { animSpeed = kFramesPerStep; }
 

@@ -5,9 +5,7 @@
 
 namespace game {
 
-void O_INICIO::describe(eng::TypeBuilder<O_INICIO>& b) {
-    b.name("O_INICIO").sprite("S_INICIO");
-}
+void O_INICIO::describe(eng::TypeBuilder<O_INICIO>& b) { b.name("O_INICIO").sprite("S_INICIO"); }
 
 void O_INICIO::onGameStart() {
     const std::string& unit = settings().adUnitId;

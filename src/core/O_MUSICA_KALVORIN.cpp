@@ -4,9 +4,7 @@
 
 namespace game {
 
-void O_MUSICA_KALVORIN::describe(eng::TypeBuilder<O_MUSICA_KALVORIN>& b) {
-    b.name("O_MUSICA_KALVORIN").visible(false);
-}
+void O_MUSICA_KALVORIN::describe(eng::TypeBuilder<O_MUSICA_KALVORIN>& b) { b.name("O_MUSICA_KALVORIN").visible(false); }
 
 void O_MUSICA_KALVORIN::onCreate() {
     eng::World& w = world();

@@ -4,9 +4,7 @@
 
 namespace game {
 
-void O_MUSICA_MENUS::describe(eng::TypeBuilder<O_MUSICA_MENUS>& b) {
-    b.name("O_MUSICA_MENUS").visible(false);
-}
+void O_MUSICA_MENUS::describe(eng::TypeBuilder<O_MUSICA_MENUS>& b) { b.name("O_MUSICA_MENUS").visible(false); }
 
 void O_MUSICA_MENUS::onCreate() {
     eng::World& w = world();

@@ -7,9 +7,7 @@ namespace game {
 
 class O_MUSICA_NEMBRA : public GameObject<O_MUSICA_NEMBRA> {
 public:
-    static void describe(eng::TypeBuilder<O_MUSICA_NEMBRA>& b) {
-        b.name("O_MUSICA_NEMBRA").visible(false);
-    }
+    static void describe(eng::TypeBuilder<O_MUSICA_NEMBRA>& b) { b.name("O_MUSICA_NEMBRA").visible(false); }
 };
 
 }  // namespace game

@@ -4,9 +4,7 @@
 
 namespace game {
 
-void O_MUSICA_VAOULT::describe(eng::TypeBuilder<O_MUSICA_VAOULT>& b) {
-    b.name("O_MUSICA_VAOULT").visible(false);
-}
+void O_MUSICA_VAOULT::describe(eng::TypeBuilder<O_MUSICA_VAOULT>& b) { b.name("O_MUSICA_VAOULT").visible(false); }
 
 void O_MUSICA_VAOULT::onCreate() {
     eng::World& w = world();

@@ -103,9 +103,8 @@ void assignBootDefaults(GameState& s) {
 
     // Read by nothing, kept so the save stays whole.
     fill(s.niveldemo, 1, 5, 1);
-    for (eng::ValueArray* a : {&s.cuadradobloqueado, &s.navebloq, &s.bolitabloq, &s.ufitobloq,
-                               &s.wavebloq, &s.robotbloq, &s.spiderbloq, &s.swingbloq,
-                               &s.partcubloq, &s.deathbloq}) {
+    for (eng::ValueArray* a : {&s.cuadradobloqueado, &s.navebloq, &s.bolitabloq, &s.ufitobloq, &s.wavebloq,
+                               &s.robotbloq, &s.spiderbloq, &s.swingbloq, &s.partcubloq, &s.deathbloq}) {
         fill(*a, 1, 9, 0);
     }
     s.xd = 0;

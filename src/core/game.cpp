@@ -28,8 +28,7 @@ std::vector<std::string> readRoomOrder(const std::string& path) {
 
 }  // namespace
 
-std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataDir,
-                                                        const std::string& assetDir) {
+std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataDir, const std::string& assetDir) {
     auto def = std::make_shared<eng::GameDefinition>();
     def->loadSprites(assetDir + "/sprites/manifest.json");
     def->loadSounds(assetDir + "/sounds/manifest.json");

@@ -27,7 +27,14 @@ struct SpeedRow {
 };
 
 inline constexpr std::array<SpeedRow, 8> kSpeedTable{{
-    {0, 0}, {0.25, 5}, {0.5, 7.5}, {1, 10}, {2, 12.5}, {3, 15}, {4, 17.5}, {5, 20},
+    {0, 0},
+    {0.25, 5},
+    {0.5, 7.5},
+    {1, 10},
+    {2, 12.5},
+    {3, 15},
+    {4, 17.5},
+    {5, 20},
 }};
 
 // The run speed (rightward, unsigned) of a speed code; nothing for a code

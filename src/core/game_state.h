@@ -14,33 +14,33 @@ namespace game {
 
 struct GameState : eng::State<GameState> {
     // ---- run state (level rooms reset most of these on entry) ----
-    eng::ValueArray juego;       // play style
-    eng::ValueArray dimension;   // run direction: 0 rightward, 1 leftward
-    eng::ValueArray velocidad;   // speed code
-    eng::ValueArray gravedad;    // gravity sign: 1 ground below, -1 above
-    eng::ValueArray modo;        // [0] orb flight, [1] landed / spider shot, [2] rei glide
-    eng::ValueArray play;        // mode code of the current mode
-    eng::ValueArray infinito;    // corridor-wall switch of the mode portals
-    eng::ValueArray zoom;        // zoom code
-    eng::ValueArray color;       // [0] level colour, [1] colour 1, [2] colour 2
-    eng::ValueArray flip;        // mirror switch (scalar)
-    eng::ValueArray xxx;         // horizontal factor of the mirrored picture (scalar)
-    eng::ValueArray cuadros;     // steps per second
-    eng::ValueArray teni;        // player size published for the icon layers
-    eng::ValueArray xang;        // player drawn angle for the icon layers
-    eng::ValueArray vuela;       // robot rising
-    eng::ValueArray telep;       // mode code to re-create after a teleport
-    eng::ValueArray angle;       // view angle in degrees (scalar)
-    eng::ValueArray rotacion;    // view spin: 0 none, 1 grows, -1 falls
-    eng::ValueArray pause;       // 1 while the pause screen is open (scalar)
-    eng::ValueArray ya;          // spawn flag
+    eng::ValueArray juego;           // play style
+    eng::ValueArray dimension;       // run direction: 0 rightward, 1 leftward
+    eng::ValueArray velocidad;       // speed code
+    eng::ValueArray gravedad;        // gravity sign: 1 ground below, -1 above
+    eng::ValueArray modo;            // [0] orb flight, [1] landed / spider shot, [2] rei glide
+    eng::ValueArray play;            // mode code of the current mode
+    eng::ValueArray infinito;        // corridor-wall switch of the mode portals
+    eng::ValueArray zoom;            // zoom code
+    eng::ValueArray color;           // [0] level colour, [1] colour 1, [2] colour 2
+    eng::ValueArray flip;            // mirror switch (scalar)
+    eng::ValueArray xxx;             // horizontal factor of the mirrored picture (scalar)
+    eng::ValueArray cuadros;         // steps per second
+    eng::ValueArray teni;            // player size published for the icon layers
+    eng::ValueArray xang;            // player drawn angle for the icon layers
+    eng::ValueArray vuela;           // robot rising
+    eng::ValueArray telep;           // mode code to re-create after a teleport
+    eng::ValueArray angle;           // view angle in degrees (scalar)
+    eng::ValueArray rotacion;        // view spin: 0 none, 1 grows, -1 falls
+    eng::ValueArray pause;           // 1 while the pause screen is open (scalar)
+    eng::ValueArray ya;              // spawn flag
     eng::ValueArray musicakalvorin;  // level track number, unset for none
 
     // ---- progress ----
-    eng::ValueArray nivelgg;     // Zenvar level status by index
-    eng::ValueArray lvlkalv;     // Kalvorin level status 1..7, [9] secret gate
-    eng::ValueArray melopase;    // 1 once Kalvorin level 7 is completed
-    eng::ValueArray puerta;      // vault door: 0 closed, 1 open
+    eng::ValueArray nivelgg;   // Zenvar level status by index
+    eng::ValueArray lvlkalv;   // Kalvorin level status 1..7, [9] secret gate
+    eng::ValueArray melopase;  // 1 once Kalvorin level 7 is completed
+    eng::ValueArray puerta;    // vault door: 0 closed, 1 open
 
     // ---- garage choices ----
     eng::ValueArray cuadrado;
@@ -67,12 +67,12 @@ struct GameState : eng::State<GameState> {
     eng::ValueArray nitd;          // 3D set page 1..7
 
     // ---- settings, lock and counters ----
-    eng::ValueArray sonido;      // 0 sound on, 1 muted
-    eng::ValueArray pobre;       // low detail: 0 off, 1 on
-    eng::ValueArray mensajes;    // transition lock
-    eng::ValueArray anuncios;    // deaths since the last interstitial
-    eng::ValueArray save;        // practice checkpoint number (scalar)
-    eng::ValueArray practixd;    // practice switch
+    eng::ValueArray sonido;    // 0 sound on, 1 muted
+    eng::ValueArray pobre;     // low detail: 0 off, 1 on
+    eng::ValueArray mensajes;  // transition lock
+    eng::ValueArray anuncios;  // deaths since the last interstitial
+    eng::ValueArray save;      // practice checkpoint number (scalar)
+    eng::ValueArray practixd;  // practice switch
 
     // ---- menu room values ----
     eng::ValueArray rooms;         // hub room of the back button (a room name)
@@ -117,7 +117,7 @@ struct GameState : eng::State<GameState> {
     eng::ValueArray carga;
 
     // ---- advertising ----
-    eng::ValueArray bannerId;      // the ad-unit identifier
+    eng::ValueArray bannerId;  // the ad-unit identifier
     eng::ValueArray useTestAds;
     eng::ValueArray bottomRight;
     eng::ValueArray interLoading;  // 1 just before each interstitial

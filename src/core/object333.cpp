@@ -9,9 +9,7 @@ constexpr double kRestScale = 0.75;
 constexpr double kHeldScale = 0.8;
 }  // namespace
 
-void object333::describe(eng::TypeBuilder<object333>& b) {
-    b.name("object333").sprite("S_OBJECT333");
-}
+void object333::describe(eng::TypeBuilder<object333>& b) { b.name("object333").sprite("S_OBJECT333"); }
 
 void object333::onCreate() {
     xscale = yscale = kRestScale;

@@ -4,9 +4,7 @@
 
 namespace game {
 
-void object383::describe(eng::TypeBuilder<object383>& b) {
-    b.name("object383").sprite("S_OBJECT383");
-}
+void object383::describe(eng::TypeBuilder<object383>& b) { b.name("object383").sprite("S_OBJECT383"); }
 
 void object383::onCreate() {
     alpha = 0;

@@ -2,7 +2,9 @@
 // since the last save trigger is not lost when the player quits.
 #pragma once
 
-namespace eng { class World; }
+namespace eng {
+class World;
+}
 
 namespace game {
 

@@ -19,7 +19,6 @@ void registerGarage(eng::GameDefinition& def);   // src/garage
 
 // The whole game: every folder registered, rooms and assets loaded, validated.
 // dataDir holds rooms/ and levels/; assetDir holds sprites/, sounds/, fonts/.
-std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataDir,
-                                                        const std::string& assetDir);
+std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataDir, const std::string& assetDir);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "core/rooms.h"
 
-#include "core/O_MUSICA_MENUS.h"
 #include "core/OPEN.h"
+#include "core/O_MUSICA_MENUS.h"
 
 namespace game {
 

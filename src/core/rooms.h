@@ -2,7 +2,9 @@
 // level room plays on arrival.
 #pragma once
 
-namespace eng { class World; }
+namespace eng {
+class World;
+}
 
 namespace game {
 

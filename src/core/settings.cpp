@@ -36,9 +36,7 @@ std::string fromEnvironment(const std::string& name, const char* fallback) {
 
 }  // namespace
 
-std::string linkVariable(Link l) {
-    return std::string("KALVORIN_LINK_") + kLinkDefaults[static_cast<int>(l)].variable;
-}
+std::string linkVariable(Link l) { return std::string("KALVORIN_LINK_") + kLinkDefaults[static_cast<int>(l)].variable; }
 
 Settings loadSettings() {
     Settings s;

@@ -22,9 +22,9 @@ void stopEverySound(eng::World& w, int last) {
 }
 
 int trackFor(const eng::Value& musicakalvorin) {
-    static constexpr std::array<int, 11> kTrackTable{
-        -1, kCancion_01, kCancion_02, kCancion_03, kCancion_04, kCancion_05,
-        kCancion_06, kCancion_07, ksound14, kCancion_09, kSOUND_MUERTE};
+    static constexpr std::array<int, 11> kTrackTable{-1,          kCancion_01, kCancion_02,  kCancion_03,
+                                                     kCancion_04, kCancion_05, kCancion_06,  kCancion_07,
+                                                     ksound14,    kCancion_09, kSOUND_MUERTE};
     for (int v = 1; v < static_cast<int>(kTrackTable.size()); ++v) {
         if (musicakalvorin == v) return kTrackTable[static_cast<std::size_t>(v)];
     }

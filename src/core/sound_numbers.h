@@ -6,7 +6,9 @@
 
 #include "engine/value.h"
 
-namespace eng { class World; }
+namespace eng {
+class World;
+}
 
 namespace game {
 

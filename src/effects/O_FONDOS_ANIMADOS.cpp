@@ -8,9 +8,8 @@ namespace game {
 namespace {
 // The ten backdrop sprites, the game's sprites 481 to 490 in order.
 constexpr std::array<std::string_view, 10> kBackdrops{
-    "S_FONDO_ANIMADO_481", "S_FONDO_ANIMADO_482", "S_FONDO_ANIMADO_483", "S_FONDO_ANIMADO_484",
-    "S_FONDO_ANIMADO_485", "S_FONDO_ANIMADO_486", "S_FONDO_ANIMADO_487", "S_FONDO_ANIMADO_488",
-    "S_FONDO_ANIMADO_489", "S_FONDO_ANIMADO_490",
+    "S_FONDO_ANIMADO_481", "S_FONDO_ANIMADO_482", "S_FONDO_ANIMADO_483", "S_FONDO_ANIMADO_484", "S_FONDO_ANIMADO_485",
+    "S_FONDO_ANIMADO_486", "S_FONDO_ANIMADO_487", "S_FONDO_ANIMADO_488", "S_FONDO_ANIMADO_489", "S_FONDO_ANIMADO_490",
 };
 constexpr double kShownScale = 2.1;
 constexpr double kCornerInset = 1;

@@ -4,9 +4,7 @@
 
 namespace game {
 
-void O_RAYITO_XD::describe(eng::TypeBuilder<O_RAYITO_XD>& t) {
-    t.name("O_RAYITO_XD").sprite("S_RAYITO_XD").depth(-15);
-}
+void O_RAYITO_XD::describe(eng::TypeBuilder<O_RAYITO_XD>& t) { t.name("O_RAYITO_XD").sprite("S_RAYITO_XD").depth(-15); }
 
 void O_RAYITO_XD::onCreate() {
     GameState& s = gs(*this);

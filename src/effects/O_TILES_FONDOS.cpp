@@ -6,9 +6,7 @@
 
 namespace game {
 
-void O_TILES_FONDOS::describe(eng::TypeBuilder<O_TILES_FONDOS>& t) {
-    t.name("O_TILES_FONDOS").visible(false);
-}
+void O_TILES_FONDOS::describe(eng::TypeBuilder<O_TILES_FONDOS>& t) { t.name("O_TILES_FONDOS").visible(false); }
 
 void O_TILES_FONDOS::onCreate() {
     GameState& s = gs(*this);
@@ -20,8 +18,10 @@ void O_TILES_FONDOS::onStep() {
     GameState& s = gs(*this);
     if (s.juego == 1) {
         if (std::optional<double> speed = runSpeed(s.velocidad[0])) {
-            if (s.dimension == 0) cosaxd = -*speed;
-            else if (s.dimension == 1) cosaxd = *speed;
+            if (s.dimension == 0)
+                cosaxd = -*speed;
+            else if (s.dimension == 1)
+                cosaxd = *speed;
         }
         world().shiftTileLayer(depthOf(TileDepth::Far), -kParallaxShare * cosaxd, y);
     }

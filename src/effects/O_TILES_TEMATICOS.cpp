@@ -23,9 +23,7 @@ std::optional<std::uint32_t> levelColour(const eng::Value& c) {
 }
 }  // namespace
 
-void O_TILES_TEMATICOS::describe(eng::TypeBuilder<O_TILES_TEMATICOS>& t) {
-    t.name("O_TILES_TEMATICOS").visible(false);
-}
+void O_TILES_TEMATICOS::describe(eng::TypeBuilder<O_TILES_TEMATICOS>& t) { t.name("O_TILES_TEMATICOS").visible(false); }
 
 void O_TILES_TEMATICOS::onStep() { followRunner(*this); }
 

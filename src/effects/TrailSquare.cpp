@@ -29,8 +29,10 @@ void TrailSquare::onCreate() {
     xscale = yscale = scale;
     alarm[0] = static_cast<int>(std::lround(scale * kLifePerScale));
     // Set once: a later change of run direction turns only newer squares.
-    if (s.dimension == 0) setHspeed(-kSpeedPerScale * scale);
-    else if (s.dimension == 1) setHspeed(kSpeedPerScale * scale);
+    if (s.dimension == 0)
+        setHspeed(-kSpeedPerScale * scale);
+    else if (s.dimension == 1)
+        setHspeed(kSpeedPerScale * scale);
     setVspeed(0);
 }
 

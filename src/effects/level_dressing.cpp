@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr double kCell = 64;        // the level grid
-constexpr double kFarScale = 2;     // far tiles are drawn at 128 px
+constexpr double kCell = 64;     // the level grid
+constexpr double kFarScale = 2;  // far tiles are drawn at 128 px
 constexpr double kFarCell = kCell * kFarScale;
 constexpr double kViewMargin = 2048;  // past either end, for zoomed-out views
 constexpr double kBackgroundScale = 2.1;
@@ -122,7 +122,8 @@ void dressLevelRoom(eng::RoomData& room) {
             const double above = static_cast<double>(r - 1) * kCell;
             if (c % 8 == 5) put(details, "S_TILES_DETALLE", kDottedLine, x, above);
             // Faint outlines well above it, at mid distance.
-            if (c % 5 == 1 && empty(c, r - 4) && empty(c, r - 5)) put(mid, "S_TILES_FONDO", kFarGrid, x, above - 3 * kCell);
+            if (c % 5 == 1 && empty(c, r - 4) && empty(c, r - 5))
+                put(mid, "S_TILES_FONDO", kFarGrid, x, above - 3 * kCell);
         }
         if (empty(c, r + 1)) {
             // A ceiling surface: lights hang under it in the player's colours.

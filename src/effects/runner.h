@@ -7,8 +7,6 @@
 namespace game {
 
 // The active level runner `object294`, or nullptr.
-inline eng::Instance* runner(eng::World& w) {
-    return w.find(eng::TypeRegistry::global().byName("object294"));
-}
+inline eng::Instance* runner(eng::World& w) { return w.find(eng::TypeRegistry::global().byName("object294")); }
 
 }  // namespace game

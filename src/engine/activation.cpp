@@ -56,7 +56,8 @@ void World::Impl::flushDeactivations() {
 }
 
 void World::deactivateRegion(double x, double y, double w, double h, const Instance* except) {
-    impl_->pendingDeactivations.push_back(PendingDeactivation{normalised(x, y, w, h), except ? except->id() : kNoInstance});
+    impl_->pendingDeactivations.push_back(
+        PendingDeactivation{normalised(x, y, w, h), except ? except->id() : kNoInstance});
 }
 
 void World::activateRegion(double x, double y, double w, double h) {
@@ -74,9 +75,8 @@ void World::activateRegion(double x, double y, double w, double h) {
                 c.insert(c.end(), piece.begin(), piece.end());
             }
         }
-        std::sort(c.begin(), c.end(), [&](std::uint32_t a, std::uint32_t b) {
-            return priv(*m.inst(a)).serial < priv(*m.inst(b)).serial;
-        });
+        std::sort(c.begin(), c.end(),
+                  [&](std::uint32_t a, std::uint32_t b) { return priv(*m.inst(a)).serial < priv(*m.inst(b)).serial; });
         c.erase(std::unique(c.begin(), c.end()), c.end());
         std::vector<Instance*> off;
         for (std::uint32_t k : c) {

@@ -95,8 +95,10 @@ bool World::Impl::pointIn(const MaskShape& s, double x, double y) {
         const double cross = (s.cx[j] - s.cx[k]) * (y - s.cy[k]) - (s.cy[j] - s.cy[k]) * (x - s.cx[k]);
         const int sg = cross > 0 ? 1 : cross < 0 ? -1 : 0;
         if (sg == 0) continue;
-        if (sign == 0) sign = sg;
-        else if (sg != sign) return false;
+        if (sign == 0)
+            sign = sg;
+        else if (sg != sign)
+            return false;
     }
     return true;
 }
@@ -183,7 +185,8 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
     keep.reserve(out.size());
     for (std::uint32_t s : out) {
         const auto& p = priv(*inst(s));
-        if (p.boxL <= r.x2 && p.boxR >= r.x1 && p.boxT <= r.y2 && p.boxB >= r.y1) keep.push_back(ListEntry{p.serial, s});
+        if (p.boxL <= r.x2 && p.boxR >= r.x1 && p.boxT <= r.y2 && p.boxB >= r.y1)
+            keep.push_back(ListEntry{p.serial, s});
     }
     std::sort(keep.begin(), keep.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
     out.clear();
@@ -254,7 +257,14 @@ Instance* World::collisionRect(double x1, double y1, double x2, double y2, TypeI
     MaskShape r;
     r.none = false;
     const double l = std::min(x1, x2), t = std::min(y1, y2), rr = std::max(x1, x2), b = std::max(y1, y2);
-    r.cx[0] = l; r.cy[0] = t; r.cx[1] = rr; r.cy[1] = t; r.cx[2] = rr; r.cy[2] = b; r.cx[3] = l; r.cy[3] = b;
+    r.cx[0] = l;
+    r.cy[0] = t;
+    r.cx[1] = rr;
+    r.cy[1] = t;
+    r.cx[2] = rr;
+    r.cy[2] = b;
+    r.cx[3] = l;
+    r.cy[3] = b;
     r.box = Instance::Box{l, t, rr, b};
     m.candidates(Rect{l, t, rr, b}, true, m.scratch);
     for (std::uint32_t k : m.scratch) {

@@ -168,7 +168,9 @@ void GameDefinition::loadFonts(const std::string& manifestPath) {
     }
 }
 
-void GameDefinition::addFont(const std::string& ttfPath, int pointSize) { impl_->fonts.push_back(FontInfo{ttfPath, pointSize}); }
+void GameDefinition::addFont(const std::string& ttfPath, int pointSize) {
+    impl_->fonts.push_back(FontInfo{ttfPath, pointSize});
+}
 
 SpriteId GameDefinition::addSprite(SpriteInfo s) {
     auto& m = *impl_;
@@ -229,7 +231,8 @@ void GameDefinition::validate() {
     for (const auto& r : m.rooms) {
         const std::string where = r->source.empty() ? r->name : r->source;
         for (const PlacedInstance& p : r->instances)
-            if (reg.byName(p.type) == kNoType) addError(where + ": " + p.place + ": unknown object type '" + p.type + "'");
+            if (reg.byName(p.type) == kNoType)
+                addError(where + ": " + p.place + ": unknown object type '" + p.type + "'");
         for (const TileLayer& l : r->tileLayers)
             for (const Tile& t : l.tiles)
                 if (spriteId(t.sprite) == kNoSprite) {
@@ -253,12 +256,8 @@ const std::vector<std::string>& GameDefinition::errors() const { return impl_->e
 const std::vector<std::string>& GameDefinition::warnings() const { return impl_->warnings; }
 void GameDefinition::setQuitHook(std::function<void(World&)> hook) { impl_->quitHook = std::move(hook); }
 const std::function<void(World&)>& GameDefinition::quitHook() const { return impl_->quitHook; }
-void GameDefinition::setDirectStartHook(std::function<void(World&)> hook) {
-    impl_->directStartHook = std::move(hook);
-}
-const std::function<void(World&)>& GameDefinition::directStartHook() const {
-    return impl_->directStartHook;
-}
+void GameDefinition::setDirectStartHook(std::function<void(World&)> hook) { impl_->directStartHook = std::move(hook); }
+const std::function<void(World&)>& GameDefinition::directStartHook() const { return impl_->directStartHook; }
 void GameDefinition::addError(std::string e) { impl_->errors.push_back(std::move(e)); }
 
 }  // namespace eng

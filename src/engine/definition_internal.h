@@ -13,10 +13,10 @@ namespace eng {
 
 struct GameDefinition::Impl {
     std::function<std::unique_ptr<StateBase>()> makeState;
-    std::vector<std::unique_ptr<RoomData>> rooms;   // stable addresses
+    std::vector<std::unique_ptr<RoomData>> rooms;  // stable addresses
     std::map<std::string, std::size_t, std::less<>> roomIndex;
     std::map<std::string, CreationCode, std::less<>> creation;
-    std::vector<std::string> order;                  // the room order
+    std::vector<std::string> order;  // the room order
     bool orderSet = false;
     std::vector<SpriteInfo> sprites;
     std::map<std::string, SpriteId, std::less<>> spriteIndex;

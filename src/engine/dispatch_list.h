@@ -36,7 +36,8 @@ public:
             const auto mid = static_cast<std::ptrdiff_t>(items_.size());
             items_.insert(items_.end(), added_.begin(), added_.end());
             added_.clear();
-            if (mid > 0 && items_[static_cast<std::size_t>(mid)].serial < items_[static_cast<std::size_t>(mid) - 1].serial)
+            if (mid > 0 &&
+                items_[static_cast<std::size_t>(mid)].serial < items_[static_cast<std::size_t>(mid) - 1].serial)
                 std::inplace_merge(items_.begin(), items_.begin() + mid, items_.end(), bySerial);
             // An instance taken off and put back before a refresh is in twice.
             items_.erase(std::unique(items_.begin(), items_.end(),
@@ -61,7 +62,12 @@ public:
     // The entries as of the last refresh (readers check each is still listed).
     const std::vector<ListEntry>& items() const { return items_; }
     std::size_t sizeHint() const { return items_.size() + added_.size(); }
-    void clear() { items_.clear(); added_.clear(); dirty_ = false; walking_ = 0; }
+    void clear() {
+        items_.clear();
+        added_.clear();
+        dirty_ = false;
+        walking_ = 0;
+    }
 
 private:
     std::vector<ListEntry> items_;

@@ -17,7 +17,7 @@ using Impl = World::Impl;
 struct Drawable {
     double depth;
     std::uint64_t serial;
-    Instance* inst;        // nullptr: a tile layer
+    Instance* inst;  // nullptr: a tile layer
     TileLayerRt* layer;
 };
 
@@ -33,16 +33,16 @@ Rect visibleRect(const View& v) {
 Instance::Box spriteBox(const Impl& m, const Instance& i) {
     const SpriteInfo* s = m.spriteInfo(i.sprite);
     if (!s) return Instance::Box{i.x, i.y, i.x, i.y};
-    const double ext = std::hypot(std::max(s->xorigin, s->width - s->xorigin), std::max(s->yorigin, s->height - s->yorigin)) *
-                       std::max(std::fabs(i.xscale), std::fabs(i.yscale));
+    const double ext =
+        std::hypot(std::max(s->xorigin, s->width - s->xorigin), std::max(s->yorigin, s->height - s->yorigin)) *
+        std::max(std::fabs(i.xscale), std::fabs(i.yscale));
     return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
 }
 
 void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
     // Tiles are sorted by x: find the first that can reach the view.
     const double left = vis.x1 - l.shiftX - l.maxTileW;
-    auto it = std::lower_bound(l.tiles.begin(), l.tiles.end(), left,
-                               [](const TileRt& t, double x) { return t.x < x; });
+    auto it = std::lower_bound(l.tiles.begin(), l.tiles.end(), left, [](const TileRt& t, double x) { return t.x < x; });
     for (; it != l.tiles.end() && it->x + l.shiftX <= vis.x2; ++it) {
         const SpriteInfo* s = m.spriteInfo(it->sprite);
         if (!s) continue;
@@ -125,7 +125,8 @@ void World::Impl::drawFrame() {
     const double margin = 2 * maxSpriteReach();
     candidates(Rect{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin}, true, scratch);
     for (std::uint32_t k : scratch) found.push_back(inst(k));
-    std::sort(found.begin(), found.end(), [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
+    std::sort(found.begin(), found.end(),
+              [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
     for (Instance* i : found) {
@@ -162,7 +163,8 @@ void World::Impl::drawFrame() {
     std::vector<Instance*> over;
     for (const ListEntry& e : overlayList.items())
         if (Instance* i = listedAt(e); i && i->visible) over.push_back(i);
-    std::stable_sort(over.begin(), over.end(), [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
+    std::stable_sort(over.begin(), over.end(),
+                     [](const Instance* a, const Instance* b) { return a->depth > b->depth; });
     for (Instance* i : over) {
         if (!i->alive() || !i->active()) continue;
         drawDepth = i->depth;

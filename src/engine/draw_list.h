@@ -37,50 +37,53 @@ enum class HAlign : std::uint8_t { Left, Center, Right };
 enum class VAlign : std::uint8_t { Top, Middle, Bottom };
 
 enum class DrawKind : std::uint8_t {
-    Sprite,     // sprite frame at (x, y), origin from the manifest
-    Tiled,      // sprite frame repeated over the whole visible area (backgrounds)
-    Line,       // (x, y) to (x2, y2), width
-    Rect,       // (x, y) to (x2, y2), filled or outline
-    Text,       // text at (x, y) with font and alignment
+    Sprite,  // sprite frame at (x, y), origin from the manifest
+    Tiled,   // sprite frame repeated over the whole visible area (backgrounds)
+    Line,    // (x, y) to (x2, y2), width
+    Rect,    // (x, y) to (x2, y2), filled or outline
+    Text,    // text at (x, y) with font and alignment
 };
 
 // One drawing command. Fields a kind does not use keep their defaults.
 struct DrawCmd {
     DrawKind kind = DrawKind::Sprite;
     SpriteId sprite = kNoSprite;
-    int frame = 0;            // already wrapped to the sprite's frame count
+    int frame = 0;  // already wrapped to the sprite's frame count
     double x = 0, y = 0;
     double x2 = 0, y2 = 0;
     double xscale = 1, yscale = 1;  // signed: a negative scale mirrors
-    double angle = 0;         // degrees, counter-clockwise on screen
-    Rgb blend;                // multiplied into the picture
+    double angle = 0;               // degrees, counter-clockwise on screen
+    Rgb blend;                      // multiplied into the picture
     double alpha = 1;
-    double width = 1;         // line width
-    bool filled = true;       // rectangles
+    double width = 1;    // line width
+    bool filled = true;  // rectangles
     FontId font = 0;
     HAlign halign = HAlign::Left;
     VAlign valign = VAlign::Top;
     std::string text;
-    double depth = 0;         // for tests and debugging; the list is already in order
+    double depth = 0;  // for tests and debugging; the list is already in order
 };
 
 // View 0 as the room layer is seen through.
 struct ViewRect {
-    double x = 0, y = 0;      // top-left in the room
-    double w = 1024, h = 575; // size in the room
-    double angle = 0;         // degrees, about the view's centre
+    double x = 0, y = 0;       // top-left in the room
+    double w = 1024, h = 575;  // size in the room
+    double angle = 0;          // degrees, about the view's centre
 };
 
 // One frame's picture.
 struct DrawList {
     Rgb background{0, 0, 0};  // the room's clear colour
     ViewRect view;
-    double foldScale = 1;     // horizontal squeeze of the room picture, 1 to -1
+    double foldScale = 1;  // horizontal squeeze of the room picture, 1 to -1
     double overlayW = 1024, overlayH = 575;
     std::vector<DrawCmd> room;     // in painting order
     std::vector<DrawCmd> overlay;  // in painting order
 
-    void clear() { room.clear(); overlay.clear(); }
+    void clear() {
+        room.clear();
+        overlay.clear();
+    }
 };
 
 }  // namespace eng

@@ -30,7 +30,10 @@ public:
     ~GameDefinition();
 
     // Makes T known by name to room files (and registers its parents).
-    template <class T> void addType() { typeOf<T>(); }
+    template <class T>
+    void addType() {
+        typeOf<T>();
+    }
 
     // The factory of the game state every World starts with.
     void setState(std::function<std::unique_ptr<StateBase>()> make);
@@ -57,14 +60,14 @@ public:
     void addSound(SoundInfo s);
 
     // ---- what is defined ----
-    const RoomData* room(std::string_view name) const;   // nullptr when unknown
+    const RoomData* room(std::string_view name) const;  // nullptr when unknown
     const std::vector<std::string>& roomOrder() const;
-    SpriteId spriteId(std::string_view name) const;      // kNoSprite when unknown
-    const SpriteInfo* spriteInfo(SpriteId id) const;     // nullptr when unknown
+    SpriteId spriteId(std::string_view name) const;   // kNoSprite when unknown
+    const SpriteInfo* spriteInfo(SpriteId id) const;  // nullptr when unknown
     const std::vector<SpriteInfo>& sprites() const;
-    const SoundInfo* sound(int number) const;            // nullptr when unknown
+    const SoundInfo* sound(int number) const;  // nullptr when unknown
     const std::vector<FontInfo>& fonts() const;
-    std::string spriteFolder() const;                    // where the manifest's PNGs are
+    std::string spriteFolder() const;  // where the manifest's PNGs are
     std::string soundFolder() const;
 
     // Checks every name used against what is defined; appends to errors().

@@ -34,37 +34,45 @@ InputState InputState::fold(const InputState& previous, const std::vector<InputE
         const bool pointerOk = e.pointer >= 0 && e.pointer < kPointerCount;
         const auto key = static_cast<std::size_t>(e.key);
         switch (e.kind) {
-        case InputEventKind::PointerDown:
-            if (!pointerOk) break;
-            s.pointers[e.pointer].x = e.x;
-            s.pointers[e.pointer].y = e.y;
-            press(s.pointers[e.pointer].button);
-            break;
-        case InputEventKind::PointerUp:
-            if (!pointerOk) break;
-            s.pointers[e.pointer].x = e.x;
-            s.pointers[e.pointer].y = e.y;
-            release(s.pointers[e.pointer].button);
-            break;
-        case InputEventKind::PointerMove:
-            if (!pointerOk) break;
-            s.pointers[e.pointer].x = e.x;
-            s.pointers[e.pointer].y = e.y;
-            break;
-        case InputEventKind::RightDown: press(s.right); break;
-        case InputEventKind::RightUp: release(s.right); break;
-        case InputEventKind::KeyDown:
-            if (key == 0 || key >= kKeyCount) break;
-            if (!s.keyHeld[key]) s.keyPressed[key] = true;
-            s.keyHeld[key] = true;
-            break;
-        case InputEventKind::KeyUp:
-            if (key == 0 || key >= kKeyCount) break;
-            if (s.keyHeld[key]) s.keyReleased[key] = true;
-            s.keyHeld[key] = false;
-            break;
-        case InputEventKind::Text: s.text += e.text; break;
-        case InputEventKind::Quit: s.quitRequested = true; break;
+            case InputEventKind::PointerDown:
+                if (!pointerOk) break;
+                s.pointers[e.pointer].x = e.x;
+                s.pointers[e.pointer].y = e.y;
+                press(s.pointers[e.pointer].button);
+                break;
+            case InputEventKind::PointerUp:
+                if (!pointerOk) break;
+                s.pointers[e.pointer].x = e.x;
+                s.pointers[e.pointer].y = e.y;
+                release(s.pointers[e.pointer].button);
+                break;
+            case InputEventKind::PointerMove:
+                if (!pointerOk) break;
+                s.pointers[e.pointer].x = e.x;
+                s.pointers[e.pointer].y = e.y;
+                break;
+            case InputEventKind::RightDown:
+                press(s.right);
+                break;
+            case InputEventKind::RightUp:
+                release(s.right);
+                break;
+            case InputEventKind::KeyDown:
+                if (key == 0 || key >= kKeyCount) break;
+                if (!s.keyHeld[key]) s.keyPressed[key] = true;
+                s.keyHeld[key] = true;
+                break;
+            case InputEventKind::KeyUp:
+                if (key == 0 || key >= kKeyCount) break;
+                if (s.keyHeld[key]) s.keyReleased[key] = true;
+                s.keyHeld[key] = false;
+                break;
+            case InputEventKind::Text:
+                s.text += e.text;
+                break;
+            case InputEventKind::Quit:
+                s.quitRequested = true;
+                break;
         }
     }
     for (PointerState& p : s.pointers) settle(p.button);

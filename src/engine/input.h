@@ -26,24 +26,22 @@ enum class Key : std::uint16_t {
     // 'A' to 'Z' are 65 to 90: use keyFromLetter.
 };
 inline constexpr std::size_t kKeyCount = 256;
-inline constexpr Key keyFromLetter(char c) {
-    return static_cast<Key>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c);
-}
+inline constexpr Key keyFromLetter(char c) { return static_cast<Key>((c >= 'a' && c <= 'z') ? c - 'a' + 'A' : c); }
 
 // Pointers: index 0 is the mouse (left button) and touch point 0; 1 to 9 are
 // further touch points.
 inline constexpr int kPointerCount = 10;
 
 enum class InputEventKind : std::uint8_t {
-    PointerDown,   // pointer id presses at (x, y)
-    PointerUp,     // pointer id releases at (x, y)
-    PointerMove,   // pointer id moves to (x, y)
-    RightDown,     // right mouse button
+    PointerDown,  // pointer id presses at (x, y)
+    PointerUp,    // pointer id releases at (x, y)
+    PointerMove,  // pointer id moves to (x, y)
+    RightDown,    // right mouse button
     RightUp,
-    KeyDown,       // key
+    KeyDown,  // key
     KeyUp,
-    Text,          // typed characters, UTF-8, in text
-    Quit,          // the window was closed or the script asked to quit
+    Text,  // typed characters, UTF-8, in text
+    Quit,  // the window was closed or the script asked to quit
 };
 
 // One device event, in overlay coordinates.
@@ -76,7 +74,7 @@ struct InputState {
     std::array<PointerState, kPointerCount> pointers{};
     ButtonState right;
     std::bitset<kKeyCount> keyHeld, keyPressed, keyReleased;
-    std::string text;        // characters typed since the last step
+    std::string text;  // characters typed since the last step
     bool quitRequested = false;
 
     bool held(Key k) const { return keyHeld[static_cast<std::size_t>(k)]; }

@@ -49,10 +49,32 @@ inline constexpr int kAlarmCount = 12;
 
 // Handler kinds, for dispatch tables and tests.
 enum class Event : std::uint8_t {
-    Create, Destroy, BeginStep, Alarm, KeyHeld, KeyPressed, KeyReleased,
-    MousePressed, MouseHeld, MouseReleased, MouseEnter, MouseLeave, GlobalMousePressed, GlobalMouseReleased,
-    Step, OutsideRoom, RoomBoundary, ViewBoundary, Collision, EndStep, AnimationEnd,
-    RoomStart, GameStart, DrawBegin, Draw, DrawOverlay,
+    Create,
+    Destroy,
+    BeginStep,
+    Alarm,
+    KeyHeld,
+    KeyPressed,
+    KeyReleased,
+    MousePressed,
+    MouseHeld,
+    MouseReleased,
+    MouseEnter,
+    MouseLeave,
+    GlobalMousePressed,
+    GlobalMouseReleased,
+    Step,
+    OutsideRoom,
+    RoomBoundary,
+    ViewBoundary,
+    Collision,
+    EndStep,
+    AnimationEnd,
+    RoomStart,
+    GameStart,
+    DrawBegin,
+    Draw,
+    DrawOverlay,
     Count
 };
 
@@ -72,13 +94,13 @@ public:
     virtual void onKeyHeld(Key /*k*/) {}
     virtual void onKeyPressed(Key /*k*/) {}
     virtual void onKeyReleased(Key /*k*/) {}
-    virtual void onMousePressed() {}        // left button went down over the instance
-    virtual void onMouseHeld() {}           // left button is down over the instance
-    virtual void onMouseReleased() {}       // left button went up over the instance
+    virtual void onMousePressed() {}   // left button went down over the instance
+    virtual void onMouseHeld() {}      // left button is down over the instance
+    virtual void onMouseReleased() {}  // left button went up over the instance
     virtual void onMouseEnter() {}
     virtual void onMouseLeave() {}
-    virtual void onGlobalMousePressed() {}  // left button went down anywhere
-    virtual void onGlobalMouseReleased() {} // left button went up anywhere
+    virtual void onGlobalMousePressed() {}   // left button went down anywhere
+    virtual void onGlobalMouseReleased() {}  // left button went up anywhere
     virtual void onStep() {}
     virtual void onOutsideRoom() {}
     virtual void onRoomBoundary() {}
@@ -88,7 +110,7 @@ public:
     virtual void onRoomStart() {}
     virtual void onGameStart() {}
     virtual void onDrawBegin() {}
-    virtual void onDraw();                  // default: draw the sprite
+    virtual void onDraw();  // default: draw the sprite
     virtual void onDrawOverlay() {}
 
     // ---- identity ----
@@ -116,7 +138,9 @@ public:
     int frameCount() const;      // of the current sprite, at least 1
 
     // ---- bounding box of the collision mask, in room coordinates ----
-    struct Box { double left = 0, top = 0, right = 0, bottom = 0; };
+    struct Box {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
     Box bbox() const;
 
     // ---- state ----
@@ -125,12 +149,12 @@ public:
     double xstart = 0, ystart = 0;
     double gravity = 0, gravityDirection = 270, friction = 0;
     SpriteId sprite = kNoSprite;
-    SpriteId mask = kNoSprite;      // kNoSprite: the sprite's own mask
-    double frame = 0;               // real; wraps modulo the frame count
-    double animSpeed = 1;           // frames per step
+    SpriteId mask = kNoSprite;  // kNoSprite: the sprite's own mask
+    double frame = 0;           // real; wraps modulo the frame count
+    double animSpeed = 1;       // frames per step
     double xscale = 1, yscale = 1;
     double angle = 0;
-    std::uint32_t blend = kWhite;   // engine colour
+    std::uint32_t blend = kWhite;  // engine colour
     double alpha = 1;
     double depth = 0;
     bool visible = true;
@@ -148,17 +172,17 @@ private:
         std::uint64_t serial = 0;
         bool active = true;
         bool alive = true;
-        bool listed = false;      // in the world's active lists
-        bool mouseOver = false;   // pointer 0 was over it last step
-        bool dying = false;       // its removal handler is running
-        bool suspect = false;     // may have moved since the spatial index saw it
-        bool pinned = false;      // handed out outside any handler: always rechecked
-        double mx = 0, my = 0;    // where it stood before this step's motion
-        std::int64_t motionStep = -1;  // the step mx, my were taken in
-        std::int64_t touchStep = -1;   // the last step game code was handed it
-        std::uint8_t needs = 0;   // which per-step engine lists it is on
-        std::uint8_t indexed = 0; // which spatial index holds it (0 none)
-        int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;  // cells it is filed under
+        bool listed = false;                            // in the world's active lists
+        bool mouseOver = false;                         // pointer 0 was over it last step
+        bool dying = false;                             // its removal handler is running
+        bool suspect = false;                           // may have moved since the spatial index saw it
+        bool pinned = false;                            // handed out outside any handler: always rechecked
+        double mx = 0, my = 0;                          // where it stood before this step's motion
+        std::int64_t motionStep = -1;                   // the step mx, my were taken in
+        std::int64_t touchStep = -1;                    // the last step game code was handed it
+        std::uint8_t needs = 0;                         // which per-step engine lists it is on
+        std::uint8_t indexed = 0;                       // which spatial index holds it (0 none)
+        int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;       // cells it is filed under
         double boxL = 0, boxT = 0, boxR = 0, boxB = 0;  // its box when filed
         // What the box was made from, so an unchanged instance is re-filed cheaply.
         double keyX = 0, keyY = 0, keyXs = 1, keyYs = 1, keyAngle = 0;
@@ -177,14 +201,14 @@ struct TypeInfo {
     };
 
     std::string name;
-    int number = -1;                 // the type's object number, -1 where none
+    int number = -1;  // the type's object number, -1 where none
     TypeId id = kNoType;
     TypeId parent = kNoType;
-    std::string sprite, mask;        // names in the sprite library; "" none
+    std::string sprite, mask;  // names in the sprite library; "" none
     double depth = 0;
     bool visible = true;
     bool solid = false;
-    std::uint32_t handlers = 0;      // bit per Event the type (or an ancestor) defines
+    std::uint32_t handlers = 0;         // bit per Event the type (or an ancestor) defines
     std::vector<Collision> collisions;  // own and inherited; a child's entry replaces the parent's
     std::function<std::unique_ptr<Instance>()> make;
 
@@ -196,13 +220,34 @@ template <class Self>
 class TypeBuilder {
 public:
     explicit TypeBuilder(TypeInfo& info) : info_(info) {}
-    TypeBuilder& name(std::string n) { info_.name = std::move(n); return *this; }
-    TypeBuilder& number(int n) { info_.number = n; return *this; }
-    TypeBuilder& sprite(std::string s) { info_.sprite = std::move(s); return *this; }
-    TypeBuilder& mask(std::string s) { info_.mask = std::move(s); return *this; }
-    TypeBuilder& depth(double d) { info_.depth = d; return *this; }
-    TypeBuilder& visible(bool v) { info_.visible = v; return *this; }
-    TypeBuilder& solid(bool s) { info_.solid = s; return *this; }
+    TypeBuilder& name(std::string n) {
+        info_.name = std::move(n);
+        return *this;
+    }
+    TypeBuilder& number(int n) {
+        info_.number = n;
+        return *this;
+    }
+    TypeBuilder& sprite(std::string s) {
+        info_.sprite = std::move(s);
+        return *this;
+    }
+    TypeBuilder& mask(std::string s) {
+        info_.mask = std::move(s);
+        return *this;
+    }
+    TypeBuilder& depth(double d) {
+        info_.depth = d;
+        return *this;
+    }
+    TypeBuilder& visible(bool v) {
+        info_.visible = v;
+        return *this;
+    }
+    TypeBuilder& solid(bool s) {
+        info_.solid = s;
+        return *this;
+    }
 
     // Collision with every active instance of Other and its children.
     template <class Other>
@@ -217,9 +262,7 @@ template <class Self, class Parent = Instance>
 class Object : public Parent {
 public:
     using ParentType = Parent;
-    std::unique_ptr<Instance> clone() const override {
-        return std::make_unique<Self>(static_cast<const Self&>(*this));
-    }
+    std::unique_ptr<Instance> clone() const override { return std::make_unique<Self>(static_cast<const Self&>(*this)); }
 };
 
 // The process-wide table of object types, filled by registerType<T>().
@@ -232,7 +275,7 @@ public:
     TypeId add();
 
     const TypeInfo& info(TypeId id) const { return types_.at(static_cast<std::size_t>(id)); }
-    TypeId byName(std::string_view name) const;   // kNoType when unknown
+    TypeId byName(std::string_view name) const;  // kNoType when unknown
     std::size_t size() const { return types_.size(); }
     bool isA(TypeId t, TypeId ancestor) const;
 
@@ -240,7 +283,10 @@ private:
     std::vector<TypeInfo> types_;
     std::map<std::string, TypeId, std::less<>> names_;
     template <class T>
-    static TypeId& slot() { static TypeId id = kNoType; return id; }
+    static TypeId& slot() {
+        static TypeId id = kNoType;
+        return id;
+    }
     template <class T>
     friend TypeId typeOf();
 };

@@ -13,7 +13,7 @@ namespace detail {
 template <class T>
 constexpr std::uint32_t handlerBits() {
     std::uint32_t bits = 0;
-#define ENG_HANDLER_BIT(ev, fn)                                              \
+#define ENG_HANDLER_BIT(ev, fn)                                               \
     if constexpr (!std::is_same_v<decltype(&T::fn), decltype(&Instance::fn)>) \
         bits |= 1u << static_cast<unsigned>(Event::ev);
     ENG_HANDLER_BIT(Create, onCreate)
@@ -51,9 +51,7 @@ template <class Self>
 template <class Other>
 TypeBuilder<Self>& TypeBuilder<Self>::collision(void (Self::*fn)(Other&)) {
     const TypeId other = typeOf<Other>();
-    auto handler = [fn](Instance& self, Instance& o) {
-        (static_cast<Self&>(self).*fn)(static_cast<Other&>(o));
-    };
+    auto handler = [fn](Instance& self, Instance& o) { (static_cast<Self&>(self).*fn)(static_cast<Other&>(o)); };
     for (auto& c : info_.collisions) {
         if (c.other == other) {  // the child's handler replaces the inherited one
             c.handler = handler;
@@ -83,7 +81,7 @@ TypeId TypeRegistry::add() {
     if (parent != kNoType) info.collisions = types_[static_cast<std::size_t>(parent)].collisions;
     info.handlers = detail::handlerBits<T>();
     info.make = [] { return std::unique_ptr<Instance>(std::make_unique<T>()); };
-    if constexpr (requires(TypeBuilder<T>& b) { T::describe(b); }) {
+    if constexpr (requires(TypeBuilder<T> & b) { T::describe(b); }) {
         TypeBuilder<T> b(info);
         T::describe(b);
     }

@@ -61,7 +61,8 @@ void World::Impl::startRoom(const std::string& name) {
                      [](const TileLayerRt& a, const TileLayerRt& b) { return a.depth > b.depth; });
     backgrounds.clear();
     for (const Background& b : room->backgrounds)
-        backgrounds.push_back(BackgroundRt{def->spriteId(b.sprite), b.x, b.y, b.hspeed, b.vspeed, b.foreground, b.visible});
+        backgrounds.push_back(
+            BackgroundRt{def->spriteId(b.sprite), b.x, b.y, b.hspeed, b.vspeed, b.foreground, b.visible});
 
     for (const PlacedInstance& p : room->instances) {
         const TypeId t = TypeRegistry::global().byName(p.type);
@@ -204,8 +205,7 @@ std::optional<World::BackgroundSpeed> World::backgroundSpeed(std::size_t index) 
 
 // ---------------------------------------------------------------- mappings
 
-void roomToOverlay(const ViewRect& v, double fold, double ow, double oh, double rx, double ry, double& ox,
-                   double& oy) {
+void roomToOverlay(const ViewRect& v, double fold, double ow, double oh, double rx, double ry, double& ox, double& oy) {
     const double dx = rx - (v.x + v.w / 2), dy = ry - (v.y + v.h / 2);
     const double c = dcos(v.angle), s = dsin(v.angle);
     const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
@@ -213,8 +213,7 @@ void roomToOverlay(const ViewRect& v, double fold, double ow, double oh, double 
     oy = oh / 2 + (s * dx + c * dy) * sy;
 }
 
-void overlayToRoom(const ViewRect& v, double fold, double ow, double oh, double ox, double oy, double& rx,
-                   double& ry) {
+void overlayToRoom(const ViewRect& v, double fold, double ow, double oh, double ox, double oy, double& rx, double& ry) {
     const double sx = v.w != 0 ? ow / v.w : 1, sy = v.h != 0 ? oh / v.h : 1;
     const double f = fold != 0 ? fold : 1;  // a fully folded picture maps back as unfolded
     const double tx = (ox - ow / 2) / (sx * f), ty = (oy - oh / 2) / sy;

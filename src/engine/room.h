@@ -12,12 +12,12 @@ namespace eng {
 
 // One instance placed in a room, with the transform the room gives it.
 struct PlacedInstance {
-    std::string type;           // object type name
+    std::string type;  // object type name
     double x = 0, y = 0;
     double xscale = 1, yscale = 1;
-    double angle = 0;           // degrees, counter-clockwise
+    double angle = 0;  // degrees, counter-clockwise
     std::uint32_t blend = kWhite;
-    std::string place;          // where it was defined, for error messages
+    std::string place;  // where it was defined, for error messages
 };
 
 // One tile: a frame of a tileset sprite, its top-left corner at (x, y).
@@ -41,7 +41,7 @@ struct Background {
     std::string sprite;
     double x = 0, y = 0;
     double hspeed = 0, vspeed = 0;
-    bool foreground = false;   // drawn over the instances
+    bool foreground = false;  // drawn over the instances
     bool visible = true;
 };
 
@@ -49,7 +49,7 @@ struct Background {
 struct RoomView {
     double x = 0, y = 0, w = 1024, h = 575;
     double angle = 0;
-    std::string follow;         // object type name; "" none
+    std::string follow;  // object type name; "" none
     double borderX = 0, borderY = 0;
     double speedX = -1, speedY = -1;
 };
@@ -57,12 +57,12 @@ struct RoomView {
 struct RoomData {
     std::string name;
     double width = 1024, height = 575;
-    std::uint32_t background = 0;   // engine colour of the clear
+    std::uint32_t background = 0;  // engine colour of the clear
     RoomView view;
     std::vector<Background> backgrounds;
     std::vector<TileLayer> tileLayers;
     std::vector<PlacedInstance> instances;
-    std::string source;             // the file it came from, "" when built in code
+    std::string source;  // the file it came from, "" when built in code
 };
 
 }  // namespace eng

@@ -64,8 +64,8 @@ long long wholeOr(const json& owner, std::string_view key, long long fallback, l
                   const std::string& place) {
     const double d = numberOr(owner, key, static_cast<double>(fallback), place);
     if (d < static_cast<double>(lo) || d > static_cast<double>(hi) || d != std::floor(d))
-        throw RoomError(place + "." + std::string(key), "expected a whole number from " + std::to_string(lo) + " to " +
-                                                            std::to_string(hi));
+        throw RoomError(place + "." + std::string(key),
+                        "expected a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
     return static_cast<long long>(d);
 }
 
@@ -176,7 +176,9 @@ void readTiles(const json& layer, const std::string& place, const std::vector<Ti
         const Tileset* set = nullptr;
         for (const Tileset& s : sets)
             if (s.firstgid <= gid && (!set || s.firstgid > set->firstgid)) set = &s;
-        if (!set) throw RoomError(place + ".data[" + std::to_string(n) + "]", "tile " + std::to_string(gid) + " is in no tileset");
+        if (!set)
+            throw RoomError(place + ".data[" + std::to_string(n) + "]",
+                            "tile " + std::to_string(gid) + " is in no tileset");
         Tile t;
         t.sprite = set->sprite;
         t.frame = static_cast<int>(gid - set->firstgid);

@@ -15,22 +15,22 @@
 namespace eng {
 
 enum class RequestKind : std::uint8_t {
-    RoomChange,     // text: room name
-    SoundPlay,      // number
-    SoundLoop,      // number
-    SoundStop,      // number
+    RoomChange,  // text: room name
+    SoundPlay,   // number
+    SoundLoop,   // number
+    SoundStop,   // number
     SoundStopAll,
     SoundPauseAll,
     SoundResumeAll,
-    AdInit,         // text: ad-unit identifier (may be empty)
+    AdInit,  // text: ad-unit identifier (may be empty)
     AdLoad,
     AdShow,
-    OpenUrl,        // text: address
-    Fullscreen,     // number: 1 on, 0 off
-    Cursor,         // number: 1 shown, 0 hidden
-    MessageBox,     // text
-    Save,           // text: slot
-    Load,           // text: slot; number: 1 applied, 0 missing or rejected
+    OpenUrl,     // text: address
+    Fullscreen,  // number: 1 on, 0 off
+    Cursor,      // number: 1 shown, 0 hidden
+    MessageBox,  // text
+    Save,        // text: slot
+    Load,        // text: slot; number: 1 applied, 0 missing or rejected
     Quit,
 };
 

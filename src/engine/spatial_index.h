@@ -73,7 +73,10 @@ public:
         }
     }
 
-    void clear() { cells_.clear(); big_.clear(); }
+    void clear() {
+        cells_.clear();
+        big_.clear();
+    }
 
 private:
     static int cell(double v) {

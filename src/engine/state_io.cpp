@@ -43,10 +43,14 @@ bool decode(const json& j, Value& out) {
     }
     if (j.is_object() && j.size() == 1 && j.contains("real") && j["real"].is_string()) {
         const std::string s = j["real"].get<std::string>();
-        if (s == "nan") out = Value(std::nan(""));
-        else if (s == "inf") out = Value(HUGE_VAL);
-        else if (s == "-inf") out = Value(-HUGE_VAL);
-        else return false;
+        if (s == "nan")
+            out = Value(std::nan(""));
+        else if (s == "inf")
+            out = Value(HUGE_VAL);
+        else if (s == "-inf")
+            out = Value(-HUGE_VAL);
+        else
+            return false;
         return true;
     }
     return false;
@@ -89,7 +93,8 @@ std::string check(const std::string& text, const GameDefinition& def, FieldMap& 
     if (j.value("format", std::string()) != kFormat) return "not a save of this game";
     auto ver = j.find("version");
     if (ver == j.end() || !ver->is_number_integer()) return "no version";
-    if (ver->get<long long>() > kSaveVersion) return "written by a newer version (" + std::to_string(ver->get<long long>()) + ")";
+    if (ver->get<long long>() > kSaveVersion)
+        return "written by a newer version (" + std::to_string(ver->get<long long>()) + ")";
     if (ver->get<long long>() < 1) return "bad version";
     if (auto room = j.find("room"); room != j.end()) {
         if (!room->is_string()) return "room is not a name";
@@ -108,8 +113,7 @@ std::string check(const std::string& text, const GameDefinition& def, FieldMap& 
             if (k.empty() || k.size() > 9 || k.find_first_not_of("0123456789") != std::string::npos)
                 return "global '" + it.key() + "': bad index '" + k.substr(0, 20) + "'";
             const auto index = std::stoull(k);
-            if (index > ValueArray::kMaxIndex)
-                return "global '" + it.key() + "': index " + k + " out of range";
+            if (index > ValueArray::kMaxIndex) return "global '" + it.key() + "': index " + k + " out of range";
             Value v;
             if (!decode(*e, v)) return "global '" + it.key() + "[" + k + "]': value of the wrong kind";
             s.values.emplace_back(static_cast<std::size_t>(index), std::move(v));

@@ -75,7 +75,9 @@ void beginStep(Impl& m) {
     forNeed(m, kNeedMotion, store);
 }
 
-void runBeginStep(Impl& m) { forEvent(m, Event::BeginStep, [](Instance& i) { i.onBeginStep(); }); }
+void runBeginStep(Impl& m) {
+    forEvent(m, Event::BeginStep, [](Instance& i) { i.onBeginStep(); });
+}
 
 void runTimers(Impl& m) {
     // Every active instance with a timer counts down, with or without a timer
@@ -106,8 +108,7 @@ void runKeys(Impl& m) {
     for (std::size_t k = 1; k < kKeyCount; ++k)
         if (in.keyHeld[k]) forEvent(m, Event::KeyHeld, [&](Instance& i) { i.onKeyHeld(static_cast<Key>(k)); });
     for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyPressed[k])
-            forEvent(m, Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
+        if (in.keyPressed[k]) forEvent(m, Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
     for (std::size_t k = 1; k < kKeyCount; ++k)
         if (in.keyReleased[k])
             forEvent(m, Event::KeyReleased, [&](Instance& i) { i.onKeyReleased(static_cast<Key>(k)); });
@@ -118,9 +119,18 @@ void runMouse(Impl& m) {
     const double px = m.self->pointerRoomX(0), py = m.self->pointerRoomY(0);
     // Instance mouse events hit-test pointer 0 against the mask.
     auto over = [&](Instance& i) { return Impl::pointIn(m.shape(i), px, py); };
-    if (b.held) forEvent(m, Event::MouseHeld, [&](Instance& i) { if (over(i)) i.onMouseHeld(); });
-    if (b.pressed) forEvent(m, Event::MousePressed, [&](Instance& i) { if (over(i)) i.onMousePressed(); });
-    if (b.released) forEvent(m, Event::MouseReleased, [&](Instance& i) { if (over(i)) i.onMouseReleased(); });
+    if (b.held)
+        forEvent(m, Event::MouseHeld, [&](Instance& i) {
+            if (over(i)) i.onMouseHeld();
+        });
+    if (b.pressed)
+        forEvent(m, Event::MousePressed, [&](Instance& i) {
+            if (over(i)) i.onMousePressed();
+        });
+    if (b.released)
+        forEvent(m, Event::MouseReleased, [&](Instance& i) {
+            if (over(i)) i.onMouseReleased();
+        });
     // Enter and leave compare with where the pointer was last step; both
     // read the old flag, and it is updated once both have run.
     forEvent(m, Event::MouseEnter, [&](Instance& i) {
@@ -136,7 +146,9 @@ void runMouse(Impl& m) {
     if (b.released) forEvent(m, Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
 }
 
-void runStep(Impl& m) { forEvent(m, Event::Step, [](Instance& i) { i.onStep(); }); }
+void runStep(Impl& m) {
+    forEvent(m, Event::Step, [](Instance& i) { i.onStep(); });
+}
 
 void runMotion(Impl& m) {
     m.sync();
@@ -197,7 +209,9 @@ void runBoundaries(Impl& m) {
     });
 }
 
-void runEndStep(Impl& m) { forEvent(m, Event::EndStep, [](Instance& i) { i.onEndStep(); }); }
+void runEndStep(Impl& m) {
+    forEvent(m, Event::EndStep, [](Instance& i) { i.onEndStep(); });
+}
 
 void followView(Impl& m) {
     View& v = m.view;
@@ -246,21 +260,21 @@ void scrollBackgrounds(Impl& m) {
 // One step of the game, 60 per second.
 void World::step() {
     Impl& m = *impl_;
-    beginStep(m);        // input sampled once; previous positions stored
+    beginStep(m);  // input sampled once; previous positions stored
     runBeginStep(m);
     runTimers(m);
     runKeys(m);
     runMouse(m);
     runStep(m);
-    runMotion(m);        // friction and gravity change the speeds, then everything moves
-    runBoundaries(m);    // outside room, room boundary, view boundary
+    runMotion(m);      // friction and gravity change the speeds, then everything moves
+    runBoundaries(m);  // outside room, room boundary, view boundary
     m.runCollisions();
     runEndStep(m);
-    followView(m);       // after every handler has moved the target
+    followView(m);  // after every handler has moved the target
     scrollBackgrounds(m);
     m.drawFrame();
-    runAnimation(m);     // after drawing, so an N-frame sprite is drawn N times
-    m.finishStep();      // a load asked for, then a room change, restart or quit
+    runAnimation(m);  // after drawing, so an N-frame sprite is drawn N times
+    m.finishStep();   // a load asked for, then a room change, restart or quit
 }
 
 }  // namespace eng

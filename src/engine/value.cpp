@@ -5,9 +5,7 @@
 
 namespace eng {
 
-bool realEquals(double a, double b) {
-    return std::fabs(a - b) <= kRealTolerance;
-}
+bool realEquals(double a, double b) { return std::fabs(a - b) <= kRealTolerance; }
 
 double Value::real() const {
     const double* r = std::get_if<double>(&v_);

@@ -72,9 +72,18 @@ public:
     Value& operator[](std::ptrdiff_t i);
 
     // Index 0 shortcuts: most globals are one-element arrays.
-    ValueArray& operator=(const Value& v) { (*this)[0] = v; return *this; }
-    ValueArray& operator=(double v) { (*this)[0] = Value(v); return *this; }
-    ValueArray& operator=(int v) { (*this)[0] = Value(v); return *this; }
+    ValueArray& operator=(const Value& v) {
+        (*this)[0] = v;
+        return *this;
+    }
+    ValueArray& operator=(double v) {
+        (*this)[0] = Value(v);
+        return *this;
+    }
+    ValueArray& operator=(int v) {
+        (*this)[0] = Value(v);
+        return *this;
+    }
     double real() const { return (*this)[0].real(); }
     friend bool operator==(const ValueArray& a, double b) { return a[0] == b; }
     friend bool operator==(const ValueArray& a, int b) { return a[0] == b; }

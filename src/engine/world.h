@@ -32,8 +32,8 @@ class SaveStore;       // engine/save.h: where slots live
 struct View {
     double x = 0, y = 0, w = 1024, h = 575;
     double angle = 0;
-    InstanceId follow;              // kNoInstance: does not follow
-    TypeId followType = kNoType;    // else the first active instance of this type
+    InstanceId follow;                // kNoInstance: does not follow
+    TypeId followType = kNoType;      // else the first active instance of this type
     double borderX = 0, borderY = 0;  // follow margins
     double speedX = -1, speedY = -1;  // follow speed per step; -1 instant
 };
@@ -46,28 +46,34 @@ public:
     ~World();
 
     // ---- running ----
-    void start(std::string_view room = {});     // the first room, or a named one
-    void queueInput(InputEvent e);              // folded at the next step's start
-    void step();                                // one whole step, drawing included
+    void start(std::string_view room = {});  // the first room, or a named one
+    void queueInput(InputEvent e);           // folded at the next step's start
+    void step();                             // one whole step, drawing included
     std::int64_t stepCount() const;
     bool quitRequested() const;
-    void attachBackend(Backend* b);             // not owned, not copied into snapshots
+    void attachBackend(Backend* b);  // not owned, not copied into snapshots
     void setSaveStore(std::shared_ptr<SaveStore> s);
     const DrawList& drawList() const;
     const RequestLog& log() const;
     const InputState& input() const;
-    std::uint64_t hash() const;                 // of everything that decides the future
+    std::uint64_t hash() const;  // of everything that decides the future
 
     // ---- instances ----
-    template <class T> T& create(double x, double y);   // its create handler runs inside
+    template <class T>
+    T& create(double x, double y);  // its create handler runs inside
     Instance* create(TypeId type, double x, double y);
-    void destroy(Instance& inst);                       // its removal handler runs inside
-    template <class T> void destroyAll();
-    template <class T> bool exists() const;
-    template <class T> int count() const;
-    template <class T> T* find(int n = 0);              // nth active instance, creation order
-    template <class T, class F> void forEach(F&& f);    // active T and children, creation order
-    Instance* get(InstanceId id);                       // nullptr when gone or inactive
+    void destroy(Instance& inst);  // its removal handler runs inside
+    template <class T>
+    void destroyAll();
+    template <class T>
+    bool exists() const;
+    template <class T>
+    int count() const;
+    template <class T>
+    T* find(int n = 0);  // nth active instance, creation order
+    template <class T, class F>
+    void forEach(F&& f);           // active T and children, creation order
+    Instance* get(InstanceId id);  // nullptr when gone or inactive
     Instance* getEvenInactive(InstanceId id);
     // The same by type id (kNoType reaches nothing).
     void destroyAll(TypeId type);
@@ -76,24 +82,25 @@ public:
     Instance* find(TypeId type, int n = 0);
     // Active instances of type and its children, in creation order.
     std::vector<Instance*> instancesOf(TypeId type);
-    template <class F> void forEach(TypeId type, F&& f) {  // f(Instance&)
+    template <class F>
+    void forEach(TypeId type, F&& f) {  // f(Instance&)
         for (Instance* i : instancesOf(type))
             if (i->alive() && i->active()) f(*i);
     }
     // Every instance alive, active or not, in creation order (reports, tools).
     std::vector<const Instance*> allInstances() const;
-    std::size_t instanceCount() const;                  // alive, active or not
+    std::size_t instanceCount() const;  // alive, active or not
 
     // ---- collision queries (active instances only) ----
     bool placeFree(const Instance& self, double x, double y) const;
     Instance* placeMeeting(const Instance& self, double x, double y, TypeId other);
     Instance* instanceAt(double x, double y, TypeId type);
-    Instance* collisionRect(double x1, double y1, double x2, double y2, TypeId type,
-                            const Instance* except = nullptr);
+    Instance* collisionRect(double x1, double y1, double x2, double y2, TypeId type, const Instance* except = nullptr);
     // Moves in steps of at most 1 px along direction while the next place is
     // free, up to maxDistance (<= 0 means 1000); no move when it starts stuck.
     void moveContactSolid(Instance& self, double direction, double maxDistance = 0);
-    template <class T> T* placeMeeting(const Instance& self, double x, double y) {
+    template <class T>
+    T* placeMeeting(const Instance& self, double x, double y) {
         return static_cast<T*>(placeMeeting(self, x, y, typeOf<T>()));
     }
     // True when the interiors of the two instances' masks intersect.
@@ -110,7 +117,7 @@ public:
     void activateAll();
 
     // ---- rooms (carried out at the end of the step) ----
-    void gotoRoom(std::string_view name);   // unknown or empty name: nothing
+    void gotoRoom(std::string_view name);  // unknown or empty name: nothing
     void gotoNextRoom();
     void gotoPreviousRoom();
     void restartRoom();
@@ -161,13 +168,14 @@ public:
     const GameDefinition& definition() const;
 
     // ---- game state ----
-    template <class S> S& state();
-    void saveState(std::string_view slot);   // at once, atomically
-    void loadState(std::string_view slot);   // at the end of the step
+    template <class S>
+    S& state();
+    void saveState(std::string_view slot);  // at once, atomically
+    void loadState(std::string_view slot);  // at the end of the step
 
     // ---- random (the only randomness) ----
-    double random(double n);   // [0, n)
-    int irandom(int n);        // 0 .. n inclusive
+    double random(double n);  // [0, n)
+    int irandom(int n);       // 0 .. n inclusive
 
     // ---- services (logged with the step, then forwarded) ----
     void playSound(int n);
@@ -183,15 +191,15 @@ public:
     void openUrl(const std::string& url);
     void setFullscreen(bool on);
     bool fullscreen() const;
-    void showCursor(bool shown);            // requested only when it changes
+    void showCursor(bool shown);  // requested only when it changes
     bool cursorShown() const;
     void messageBox(const std::string& text);
     void quit();
 
     // ---- drawing (inside draw handlers; colour, alpha, font, align persist) ----
     void drawSelf(const Instance& inst);
-    void drawSprite(SpriteId s, int frame, double x, double y, double xscale = 1, double yscale = 1,
-                    double angle = 0, std::uint32_t blend = kWhite, double alpha = 1);
+    void drawSprite(SpriteId s, int frame, double x, double y, double xscale = 1, double yscale = 1, double angle = 0,
+                    std::uint32_t blend = kWhite, double alpha = 1);
     void drawLine(double x1, double y1, double x2, double y2, double width = 1);
     void drawRect(double x1, double y1, double x2, double y2, bool outline = false);
     void drawText(double x, double y, std::string text);
@@ -200,7 +208,7 @@ public:
     void setFont(FontId f);
     void setAlign(HAlign h, VAlign v = VAlign::Top);
     void setOverlaySize(double w, double h);
-    SpriteId sprite(std::string_view name) const;   // kNoSprite when unknown
+    SpriteId sprite(std::string_view name) const;    // kNoSprite when unknown
     int spriteFrames(SpriteId s) const;              // at least 1
     const SpriteInfo* spriteInfo(SpriteId s) const;  // nullptr when unknown
     void spriteSize(SpriteId s, double& w, double& h) const;
@@ -221,19 +229,36 @@ private:
 
 // ---- templates ----
 
-template <class T> T& World::create(double x, double y) {
+template <class T>
+T& World::create(double x, double y) {
     return static_cast<T&>(*create(typeOf<T>(), x, y));
 }
-template <class T> void World::destroyAll() { destroyAll(typeOf<T>()); }
-template <class T> bool World::exists() const { return exists(typeOf<T>()); }
-template <class T> int World::count() const { return count(typeOf<T>()); }
-template <class T> T* World::find(int n) { return static_cast<T*>(find(typeOf<T>(), n)); }
-template <class T, class F> void World::forEach(F&& f) {
+template <class T>
+void World::destroyAll() {
+    destroyAll(typeOf<T>());
+}
+template <class T>
+bool World::exists() const {
+    return exists(typeOf<T>());
+}
+template <class T>
+int World::count() const {
+    return count(typeOf<T>());
+}
+template <class T>
+T* World::find(int n) {
+    return static_cast<T*>(find(typeOf<T>(), n));
+}
+template <class T, class F>
+void World::forEach(F&& f) {
     // A snapshot: f may create or remove instances of T; removed ones are skipped.
     for (Instance* i : instancesOf(typeOf<T>())) {
         if (i->alive() && i->active()) f(static_cast<T&>(*i));
     }
 }
-template <class S> S& World::state() { return static_cast<S&>(stateBase()); }
+template <class S>
+S& World::state() {
+    return static_cast<S&>(stateBase());
+}
 
 }  // namespace eng

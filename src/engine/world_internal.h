@@ -24,7 +24,10 @@ inline constexpr std::size_t kEventCount = static_cast<std::size_t>(Event::Count
 struct InstanceAccess {
     static Instance::Priv& p(Instance& i) { return i.p_; }
     static const Instance::Priv& p(const Instance& i) { return i.p_; }
-    static void setSpeedRaw(Instance& i, double h, double v) { i.hspeed_ = h; i.vspeed_ = v; }
+    static void setSpeedRaw(Instance& i, double h, double v) {
+        i.hspeed_ = h;
+        i.vspeed_ = v;
+    }
 };
 inline auto& priv(Instance& i) { return InstanceAccess::p(i); }
 inline const auto& priv(const Instance& i) { return InstanceAccess::p(i); }
@@ -36,7 +39,7 @@ struct Rect {
 
 // An oriented mask: four corners in room coordinates, and whether it is axis-aligned.
 struct MaskShape {
-    bool none = true;          // no mask: a point at the position
+    bool none = true;  // no mask: a point at the position
     bool aligned = true;
     double cx[4] = {0, 0, 0, 0};
     double cy[4] = {0, 0, 0, 0};
@@ -87,8 +90,8 @@ struct BackgroundRt {
 struct PlayingSound {
     int number = 0;
     bool loop = false;
-    std::int64_t endStep = 0;   // last step it plays in, when not looping
-    bool paused = false;        // held by a pause of all sounds; a sound started later is not
+    std::int64_t endStep = 0;  // last step it plays in, when not looping
+    bool paused = false;       // held by a pause of all sounds; a sound started later is not
 };
 
 // Per-step engine work an instance needs besides its handlers; each bit is a
@@ -129,19 +132,19 @@ struct World::Impl {
     bool afterMotion = false;
     mutable double drawMargin = -1;         // how far a sprite can reach from its box
     mutable std::size_t drawMarginFor = 0;  // for this many sprites
-    std::vector<DispatchList> byType;      // active instances of exactly that type
+    std::vector<DispatchList> byType;       // active instances of exactly that type
     std::size_t aliveCount = 0;
 
     // ---- spatial indexes: active and inactive instances apart ----
     SpatialIndex activeIndex, inactiveIndex;
-    std::vector<std::uint32_t> suspects;   // handed out during the current handler
-    std::vector<std::uint32_t> pinned;     // handed out outside any handler
+    std::vector<std::uint32_t> suspects;  // handed out during the current handler
+    std::vector<std::uint32_t> pinned;    // handed out outside any handler
     std::vector<PendingDeactivation> pendingDeactivations;
     int handlerDepth = 0;
     std::vector<std::uint32_t> scratch;
 
     // ---- room ----
-    int roomIndex = -1;                    // in the room order; -1 when not in it
+    int roomIndex = -1;  // in the room order; -1 when not in it
     std::string roomName;
     const RoomData* roomData = nullptr;
     double roomW = 1024, roomH = 575;
@@ -173,7 +176,7 @@ struct World::Impl {
     bool cursor = true;
     bool dev = false;
     RequestLog log;
-    Backend* backend = nullptr;            // not owned; a copy keeps none
+    Backend* backend = nullptr;  // not owned; a copy keeps none
     std::shared_ptr<SaveStore> store;
     std::vector<std::string> errors;
 
@@ -220,7 +223,7 @@ struct World::Impl {
     void destroyInstance(Instance& i);
     void purgeDead();
     void clearInstances();
-    void touch(Instance* i);               // i may be changed by game code now
+    void touch(Instance* i);  // i may be changed by game code now
     // Active instances of type and its children, in creation order; handOut
     // marks them as given to game code (which may change them).
     void collectOf(TypeId type, std::vector<Instance*>& out, bool handOut = true);
@@ -240,16 +243,19 @@ struct World::Impl {
     MaskShape shapeAt(const Instance& i, double x, double y) const;
     static bool shapesOverlap(const MaskShape& a, const MaskShape& b);
     static bool pointIn(const MaskShape& s, double x, double y);
-    void indexInstance(Instance& i);       // files it under its current box
+    void indexInstance(Instance& i);  // files it under its current box
     void unindexInstance(Instance& i);
-    void reindexInstance(Instance& i);     // after it may have moved
-    void syncIndex();                      // brings the index up to date before a query
+    void reindexInstance(Instance& i);  // after it may have moved
+    void syncIndex();                   // brings the index up to date before a query
     void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out);
     void runCollisions();
 
     // ---- activation.cpp ----
     void flushDeactivations();
-    void sync() { flushDeactivations(); syncIndex(); }
+    void sync() {
+        flushDeactivations();
+        syncIndex();
+    }
 
     // ---- room.cpp ----
     void startRoom(const std::string& name);

@@ -34,9 +34,7 @@ double nextZoomFactor(double factor, const eng::Value& code) {
     return std::abs(next - *target) < kZoomStep / 2 ? *target : next;
 }
 
-void CONTROL_ROOM::describe(eng::TypeBuilder<CONTROL_ROOM>& t) {
-    t.name("CONTROL_ROOM").visible(false);
-}
+void CONTROL_ROOM::describe(eng::TypeBuilder<CONTROL_ROOM>& t) { t.name("CONTROL_ROOM").visible(false); }
 
 void CONTROL_ROOM::onCreate() {
     eng::View& v = world().view();
@@ -56,9 +54,12 @@ void CONTROL_ROOM::onCreate() {
 void CONTROL_ROOM::onBeginStep() {
     GameState& s = gs(*this);
     const eng::Value& spin = s.rotacion[0];
-    if (spin == 1) s.angle = s.angle.real() + kSpinStep;
-    else if (spin == -1) s.angle = s.angle.real() - kSpinStep;
-    else if (!(spin == 0)) return;
+    if (spin == 1)
+        s.angle = s.angle.real() + kSpinStep;
+    else if (spin == -1)
+        s.angle = s.angle.real() - kSpinStep;
+    else if (!(spin == 0))
+        return;
     world().view().angle = s.angle.real();
 }
 

@@ -19,7 +19,7 @@ constexpr int kDeathEffects = 16;
 enum class Sound : int { On = 0, Muted = 1 };
 
 // The vault music and every level track, in the order they are stopped.
-constexpr int kStoppedAtDeath[] = {kCancion_02, kVAULT,   kCancion_03, kCancion_04, ksound14,
+constexpr int kStoppedAtDeath[] = {kCancion_02, kVAULT,      kCancion_03, kCancion_04, ksound14,
                                    kCancion_05, kCancion_06, kCancion_07, kCancion_09, kCancion_01};
 
 }  // namespace
@@ -60,11 +60,10 @@ void O_MUERTE_01::onCreate() {
     destroyAllNamed(w, {"O_FLAMITA_XD", "O_WAVE_LINE"});
     w.destroyAll<O_CUBE_PRIMARIO>();
     w.destroyAll<O_CUBE_SECUNDARIO>();
-    destroyAllNamed(w, {"O_NAVE_PRIMARIA", "O_NAVE_SECUNDARIA", "O_CUBE_NAVE_XD", "O_CUBE_NAVE_01",
-                        "O_WAVE_PRIMARIO", "O_WAVE_SECUNDARIO", "O_BALL_FAKE_01", "O_BALL_FAKE_02",
-                        "O_UFO_PRIMARIO", "O_UFO_SECUNDARIO", "O_CUBE_UFO_01", "O_CUBE_UFO_XD",
-                        "O_SWING_PRIMARIO", "O_SWING_SECUNDARIO", "O_SWING_FLAMITA", "O_SPIDER_PRIMARIO",
-                        "S_SPIDER_SECUNDARIO", "O_ROBOT_PRIMARIO", "O_ROBOT_SECU"});
+    destroyAllNamed(w, {"O_NAVE_PRIMARIA", "O_NAVE_SECUNDARIA", "O_CUBE_NAVE_XD", "O_CUBE_NAVE_01", "O_WAVE_PRIMARIO",
+                        "O_WAVE_SECUNDARIO", "O_BALL_FAKE_01", "O_BALL_FAKE_02", "O_UFO_PRIMARIO", "O_UFO_SECUNDARIO",
+                        "O_CUBE_UFO_01", "O_CUBE_UFO_XD", "O_SWING_PRIMARIO", "O_SWING_SECUNDARIO", "O_SWING_FLAMITA",
+                        "O_SPIDER_PRIMARIO", "S_SPIDER_SECUNDARIO", "O_ROBOT_PRIMARIO", "O_ROBOT_SECU"});
     w.destroyAll<O_GG>();
     w.destroyAll<P_BALL_NORMAL>();
 

@@ -61,8 +61,20 @@ public:
 
 // The mode codes of `play` and `telep`.
 enum class ModeCode : int {
-    Cube = 1, Ship = 2, Ufo = 3, Ball = 4, Wave = 5, Robot = 6, Spider = 7, Swing = 8,
-    Beat = 9, Rei = 10, Voider = 11, Meteor = 12, Star = 13, Dragon = 14,
+    Cube = 1,
+    Ship = 2,
+    Ufo = 3,
+    Ball = 4,
+    Wave = 5,
+    Robot = 6,
+    Spider = 7,
+    Swing = 8,
+    Beat = 9,
+    Rei = 10,
+    Voider = 11,
+    Meteor = 12,
+    Star = 13,
+    Dragon = 14,
 };
 
 // The flight state `modo`[0].

@@ -109,8 +109,10 @@ void Parser::headerLine(const std::vector<std::string>& w, int line) {
         if (want(1)) room_.name = w[1];
     } else if (key == "cell") {
         if (want(1)) {
-            if (nums[0] > 0) cell_ = nums[0];
-            else error(line, 0, "cell size must be above 0");
+            if (nums[0] > 0)
+                cell_ = nums[0];
+            else
+                error(line, 0, "cell size must be above 0");
         }
     } else if (key == "background") {
         if (want(1)) room_.background = static_cast<std::uint32_t>(nums[0]);
@@ -156,13 +158,20 @@ void Parser::legendLine(const std::string& raw, int line) {
             continue;
         }
         const std::string k = w[i].substr(0, eq);
-        if (k == "dx") e.dx = v;
-        else if (k == "dy") e.dy = v;
-        else if (k == "xscale") e.xscale = v;
-        else if (k == "yscale") e.yscale = v;
-        else if (k == "angle") e.angle = v;
-        else if (k == "blend") e.blend = static_cast<std::uint32_t>(v);
-        else error(line, 0, "unknown option '" + k + "'");
+        if (k == "dx")
+            e.dx = v;
+        else if (k == "dy")
+            e.dy = v;
+        else if (k == "xscale")
+            e.xscale = v;
+        else if (k == "yscale")
+            e.yscale = v;
+        else if (k == "angle")
+            e.angle = v;
+        else if (k == "blend")
+            e.blend = static_cast<std::uint32_t>(v);
+        else
+            error(line, 0, "unknown option '" + k + "'");
     }
     legend_[c] = e;
 }
@@ -188,8 +197,12 @@ LevelParse Parser::run(std::string_view text) {
             continue;
         }
         switch (part) {
-            case Part::Header: headerLine(w, line); break;
-            case Part::Legend: legendLine(raw, line); break;
+            case Part::Header:
+                headerLine(w, line);
+                break;
+            case Part::Legend:
+                legendLine(raw, line);
+                break;
             case Part::Grid:
                 if (comment) break;
                 if (t.empty()) break;  // blank lines between sections
@@ -237,8 +250,9 @@ void Parser::checkAndBuild() {
     std::size_t columns = 0;
     for (const Section& s : sections_) {
         if (s.rows.size() != rows) {
-            error(s.line, 0, "section '" + s.name + "' has " + std::to_string(s.rows.size()) +
-                                 " rows; the first section has " + std::to_string(rows));
+            error(s.line, 0,
+                  "section '" + s.name + "' has " + std::to_string(s.rows.size()) + " rows; the first section has " +
+                      std::to_string(rows));
         }
         std::size_t width = 0;
         for (const GridRow& r : s.rows) width = std::max(width, r.cells.size());
@@ -297,8 +311,9 @@ void Parser::checkAndBuild() {
             int line = 0, col = 0;
             const char ch = cellAt(r, c, line, col);
             if (!isSolidCell(ch)) {
-                error(line, col, std::string("the ") + which + " row is open at column " + std::to_string(c + 1) +
-                                     ": the player could leave the room through it");
+                error(line, col,
+                      std::string("the ") + which + " row is open at column " + std::to_string(c + 1) +
+                          ": the player could leave the room through it");
                 break;
             }
         }

@@ -2,11 +2,11 @@
 
 #include <cstdio>
 
+#include "core/OPEN.h"
 #include "core/O_MUSICA_KALVORIN.h"
 #include "core/O_MUSICA_NEMBRA.h"
 #include "core/O_MUSICA_QX.h"
 #include "core/O_MUSICA_ZQ.h"
-#include "core/OPEN.h"
 #include "effects/O_RESPLANDOR_XD.h"
 #include "effects/O_TILES_FONDOS.h"
 #include "effects/O_TILES_TEMATICOS.h"

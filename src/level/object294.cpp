@@ -28,8 +28,8 @@ void silenceMenuAndTracks(eng::World& w) {
 }
 
 // The other modes whose height the runner follows, later ones overriding.
-constexpr std::string_view kHeightModes[] = {"P_NAVE_NORMAL",   "P_GRAVITY_NORMAL", "P_UFO_NORMAL",
-                                             "P_WAVE_NORMAL",   "P_ROBOT_NORMAL",   "P_SPIDER_NORMAL"};
+constexpr std::string_view kHeightModes[] = {"P_NAVE_NORMAL", "P_GRAVITY_NORMAL", "P_UFO_NORMAL",
+                                             "P_WAVE_NORMAL", "P_ROBOT_NORMAL",   "P_SPIDER_NORMAL"};
 
 }  // namespace
 

@@ -25,9 +25,7 @@ public:
     }
 
 protected:
-    void action() override {
-        world().gotoRoom(gs(*this).rooms[0].text());
-    }
+    void action() override { world().gotoRoom(gs(*this).rooms[0].text()); }
 };
 
 }  // namespace game

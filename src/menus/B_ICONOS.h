@@ -11,9 +11,7 @@ public:
     static void describe(eng::TypeBuilder<B_ICONOS>& b) { b.name("B_ICONOS").sprite("S_ICONOS"); }
 
 protected:
-    void action() override {
-        world().gotoRoom(kGarage);
-    }
+    void action() override { world().gotoRoom(kGarage); }
 };
 
 }  // namespace game

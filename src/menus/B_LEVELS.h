@@ -11,9 +11,7 @@ public:
     static void describe(eng::TypeBuilder<B_LEVELS>& b) { b.name("B_LEVELS").sprite("S_LEVELS"); }
 
 protected:
-    void action() override {
-        world().gotoRoom(kLevelList);
-    }
+    void action() override { world().gotoRoom(kLevelList); }
 };
 
 }  // namespace game

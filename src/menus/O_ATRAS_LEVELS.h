@@ -8,9 +8,7 @@ namespace game {
 
 class O_ATRAS_LEVELS : public GameObject<O_ATRAS_LEVELS, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<O_ATRAS_LEVELS>& b) {
-        b.name("O_ATRAS_LEVELS").sprite("S_ATRAS_LEVELS");
-    }
+    static void describe(eng::TypeBuilder<O_ATRAS_LEVELS>& b) { b.name("O_ATRAS_LEVELS").sprite("S_ATRAS_LEVELS"); }
     // Acts at once, whatever the pointer and the lock.
     void onKeyPressed(eng::Key k) override {
         if (k == eng::Key::Back) {
@@ -25,9 +23,7 @@ public:
     }
 
 protected:
-    void action() override {
-        world().gotoRoom(kLevelList);
-    }
+    void action() override { world().gotoRoom(kLevelList); }
 };
 
 }  // namespace game

@@ -21,9 +21,7 @@ public:
     }
 
 protected:
-    void action() override {
-        world().gotoRoom(kGamesMenu);
-    }
+    void action() override { world().gotoRoom(kGamesMenu); }
 };
 
 }  // namespace game

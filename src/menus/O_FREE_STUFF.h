@@ -7,9 +7,7 @@ namespace game {
 
 class O_FREE_STUFF : public GameObject<O_FREE_STUFF, LinkButton> {
 public:
-    static void describe(eng::TypeBuilder<O_FREE_STUFF>& b) {
-        b.name("O_FREE_STUFF").sprite("S_FREE_STUFF");
-    }
+    static void describe(eng::TypeBuilder<O_FREE_STUFF>& b) { b.name("O_FREE_STUFF").sprite("S_FREE_STUFF"); }
 
 protected:
     Link link() const override { return Link::FreeStuff; }

@@ -9,9 +9,7 @@ namespace game {
 
 class O_INFO_GAME : public GameObject<O_INFO_GAME, SettingButton> {
 public:
-    static void describe(eng::TypeBuilder<O_INFO_GAME>& b) {
-        b.name("O_INFO_GAME").sprite("S_INFO_GAME");
-    }
+    static void describe(eng::TypeBuilder<O_INFO_GAME>& b) { b.name("O_INFO_GAME").sprite("S_INFO_GAME"); }
     void onCreate() override { full = 0; }
 
 protected:

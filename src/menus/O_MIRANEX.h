@@ -7,9 +7,7 @@ namespace game {
 
 class O_MIRANEX : public GameObject<O_MIRANEX, CreditsButton> {
 public:
-    static void describe(eng::TypeBuilder<O_MIRANEX>& b) {
-        b.name("O_MIRANEX").sprite("S_MIRANEX");
-    }
+    static void describe(eng::TypeBuilder<O_MIRANEX>& b) { b.name("O_MIRANEX").sprite("S_MIRANEX"); }
 
 protected:
     Link link() const override { return Link::CreditSecond; }

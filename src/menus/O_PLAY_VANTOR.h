@@ -8,9 +8,7 @@ namespace game {
 
 class O_PLAY_VANTOR : public GameObject<O_PLAY_VANTOR, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<O_PLAY_VANTOR>& b) {
-        b.name("O_PLAY_VANTOR").sprite("S_PLAY_VANTOR");
-    }
+    static void describe(eng::TypeBuilder<O_PLAY_VANTOR>& b) { b.name("O_PLAY_VANTOR").sprite("S_PLAY_VANTOR"); }
 
 protected:
     void action() override {

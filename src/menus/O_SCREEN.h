@@ -12,15 +12,19 @@ public:
     void onStep() override {
         const eng::Value& v = gs(*this).pobre[0];
         animSpeed = 0;
-        if (v == 0) frame = 0;
-        else if (v == 1) frame = 1;
+        if (v == 0)
+            frame = 0;
+        else if (v == 1)
+            frame = 1;
     }
 
 protected:
     void act() override {
         GameState& s = gs(*this);
-        if (s.pobre == 0) s.pobre = 1;
-        else if (s.pobre == 1) s.pobre = 0;
+        if (s.pobre == 0)
+            s.pobre = 1;
+        else if (s.pobre == 1)
+            s.pobre = 0;
     }
 };
 

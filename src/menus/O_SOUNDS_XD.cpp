@@ -5,16 +5,16 @@
 
 namespace game {
 
-void O_SOUNDS_XD::describe(eng::TypeBuilder<O_SOUNDS_XD>& b) {
-    b.name("O_SOUNDS_XD").sprite("S_SOUN");
-}
+void O_SOUNDS_XD::describe(eng::TypeBuilder<O_SOUNDS_XD>& b) { b.name("O_SOUNDS_XD").sprite("S_SOUN"); }
 
 void O_SOUNDS_XD::onStep() {
     // Frame 0 sound on, 1 muted; any other value keeps the picture.
     const eng::Value& v = gs(*this).sonido[0];
     animSpeed = 0;
-    if (v == 0) frame = 0;
-    else if (v == 1) frame = 1;
+    if (v == 0)
+        frame = 0;
+    else if (v == 1)
+        frame = 1;
 }
 
 void O_SOUNDS_XD::act() {

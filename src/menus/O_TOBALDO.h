@@ -7,9 +7,7 @@ namespace game {
 
 class O_TOBALDO : public GameObject<O_TOBALDO, CreditsButton> {
 public:
-    static void describe(eng::TypeBuilder<O_TOBALDO>& b) {
-        b.name("O_TOBALDO").sprite("S_TOBALDO");
-    }
+    static void describe(eng::TypeBuilder<O_TOBALDO>& b) { b.name("O_TOBALDO").sprite("S_TOBALDO"); }
 
 protected:
     Link link() const override { return Link::CreditThird; }

@@ -20,9 +20,7 @@ public:
     }
 
 protected:
-    void action() override {
-        world().gotoRoom(kMainMenu);
-    }
+    void action() override { world().gotoRoom(kMainMenu); }
 };
 
 }  // namespace game

@@ -1,7 +1,9 @@
 // Creation code of the seven menu rooms.
 #pragma once
 
-namespace eng { class GameDefinition; }
+namespace eng {
+class GameDefinition;
+}
 
 namespace game {
 

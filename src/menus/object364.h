@@ -8,9 +8,7 @@ namespace game {
 
 class object364 : public GameObject<object364, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<object364>& b) {
-        b.name("object364").sprite("S_OBJECT364");
-    }
+    static void describe(eng::TypeBuilder<object364>& b) { b.name("object364").sprite("S_OBJECT364"); }
     // Acts at once, whatever the pointer and the lock.
     void onKeyReleased(eng::Key k) override {
         if (k == eng::Key::Back || k == eng::Key::Escape) {
@@ -20,9 +18,7 @@ public:
     }
 
 protected:
-    void action() override {
-        world().gotoRoom(kMainMenu);
-    }
+    void action() override { world().gotoRoom(kMainMenu); }
 };
 
 }  // namespace game

@@ -8,9 +8,7 @@ namespace game {
 
 class object381 : public GameObject<object381, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<object381>& b) {
-        b.name("object381").sprite("S_OBJECT381");
-    }
+    static void describe(eng::TypeBuilder<object381>& b) { b.name("object381").sprite("S_OBJECT381"); }
     void onMouseHeld() override { pressLook(); }
     void onMouseLeave() override {}
     void onMouseReleased() override { restLook(); }

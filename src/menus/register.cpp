@@ -1,13 +1,11 @@
 // Registers the menu shell: buttons, the closing transition, toggles, link
 // and credits buttons, and the menu rooms' creation code.
+#include "core/registration.h"
 #include "menus/B_ATRAS_PRINCIPAL.h"
 #include "menus/B_EXTRAS_PRINCIPAL.h"
 #include "menus/B_ICONOS.h"
 #include "menus/B_LEVELS.h"
 #include "menus/B_SALIR.h"
-#include "menus/credits_button.h"
-#include "menus/link_button.h"
-#include "menus/menu_button.h"
 #include "menus/O_ATRAS_LEVELS.h"
 #include "menus/O_ATRAS_PRINCIPAL_02.h"
 #include "menus/O_CORVIN.h"
@@ -29,13 +27,15 @@
 #include "menus/O_TRAS_PRINCIPAL_SIN_BACK.h"
 #include "menus/O_TW_XD.h"
 #include "menus/O_YT_XD.h"
+#include "menus/credits_button.h"
+#include "menus/link_button.h"
+#include "menus/menu_button.h"
+#include "menus/menu_rooms.h"
 #include "menus/object364.h"
 #include "menus/object381.h"
 #include "menus/object382.h"
 #include "menus/object518.h"
 #include "menus/setting_button.h"
-#include "core/registration.h"
-#include "menus/menu_rooms.h"
 
 namespace game {
 

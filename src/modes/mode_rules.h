@@ -17,11 +17,10 @@ class O_ACT;
 // The 19 layer object types of every family that a mode's create removes
 // before making its own. The third layers go with the layers that made them.
 inline constexpr std::array<std::string_view, 19> kKillList{
-    "O_BALL_FAKE_01",   "O_BALL_FAKE_02",     "O_ROBOT_PRIMARIO",   "O_ROBOT_SECU",
-    "O_SPIDER_PRIMARIO", "S_SPIDER_SECUNDARIO", "O_CUBE_SECUNDARIO", "O_CUBE_PRIMARIO",
-    "O_NAVE_SECUNDARIA", "O_NAVE_PRIMARIA",   "O_CUBE_NAVE_XD",     "O_CUBE_NAVE_01",
-    "O_WAVE_PRIMARIO",  "O_WAVE_SECUNDARIO",  "O_UFO_PRIMARIO",     "O_UFO_SECUNDARIO",
-    "O_SWING_PRIMARIO", "O_SWING_SECUNDARIO", "O_SWING_FLAMITA",
+    "O_BALL_FAKE_01",      "O_BALL_FAKE_02",    "O_ROBOT_PRIMARIO",   "O_ROBOT_SECU",      "O_SPIDER_PRIMARIO",
+    "S_SPIDER_SECUNDARIO", "O_CUBE_SECUNDARIO", "O_CUBE_PRIMARIO",    "O_NAVE_SECUNDARIA", "O_NAVE_PRIMARIA",
+    "O_CUBE_NAVE_XD",      "O_CUBE_NAVE_01",    "O_WAVE_PRIMARIO",    "O_WAVE_SECUNDARIO", "O_UFO_PRIMARIO",
+    "O_UFO_SECUNDARIO",    "O_SWING_PRIMARIO",  "O_SWING_SECUNDARIO", "O_SWING_FLAMITA",
 };
 
 void removeKillList(eng::World& w);

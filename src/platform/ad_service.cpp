@@ -45,8 +45,6 @@ void AdService::load() {
     calls_.push_back("load");
 }
 
-void AdService::show() {
-    calls_.push_back("show");
-}
+void AdService::show() { calls_.push_back("show"); }
 
 }  // namespace platform

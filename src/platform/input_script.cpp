@@ -17,7 +17,10 @@ constexpr double kOverlayW = 1024, kOverlayH = 575;
 bool splitWords(std::string_view s, std::vector<std::string>& words, std::vector<bool>& quoted) {
     std::size_t i = 0;
     while (i < s.size()) {
-        if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r') { ++i; continue; }
+        if (s[i] == ' ' || s[i] == '\t' || s[i] == '\r') {
+            ++i;
+            continue;
+        }
         std::string w;
         if (s[i] == '"') {
             ++i;
@@ -49,7 +52,10 @@ bool splitWords(std::string_view s, std::vector<std::string>& words, std::vector
 std::string_view stripComment(std::string_view s) {
     bool inQuote = false;
     for (std::size_t i = 0; i < s.size(); ++i) {
-        if (inQuote && s[i] == '\\' && i + 1 < s.size()) { ++i; continue; }
+        if (inQuote && s[i] == '\\' && i + 1 < s.size()) {
+            ++i;
+            continue;
+        }
         if (s[i] == '"') inQuote = !inQuote;
         if (s[i] == '#' && !inQuote) return s.substr(0, i);
     }
@@ -95,13 +101,17 @@ const std::map<std::string_view, EventSyntax>& syntaxTable() {
 
 std::size_t argCount(EventSyntax::Args a) {
     switch (a) {
-        case EventSyntax::None: return 0;
-        case EventSyntax::XY: return 2;
-        case EventSyntax::IdXY: return 3;
+        case EventSyntax::None:
+            return 0;
+        case EventSyntax::XY:
+            return 2;
+        case EventSyntax::IdXY:
+            return 3;
         case EventSyntax::Id:
         case EventSyntax::KeyName:
         case EventSyntax::QuotedText:
-        case EventSyntax::TypeName: return 1;
+        case EventSyntax::TypeName:
+            return 1;
     }
     return 0;
 }
@@ -120,8 +130,8 @@ std::string parseLine(std::string_view line, ScriptEvent& ev) {
     ev.kind = syn.kind;
     const std::size_t want = argCount(syn.args);
     if (words.size() - 2 != want)
-        return words[1] + " takes " + std::to_string(want) + " argument" + (want == 1 ? "" : "s") +
-               ", got " + std::to_string(words.size() - 2);
+        return words[1] + " takes " + std::to_string(want) + " argument" + (want == 1 ? "" : "s") + ", got " +
+               std::to_string(words.size() - 2);
 
     auto coords = [&](std::size_t i) -> std::string {
         if (!parseNumber(words[i], ev.x) || !parseNumber(words[i + 1], ev.y))
@@ -136,13 +146,16 @@ std::string parseLine(std::string_view line, ScriptEvent& ev) {
         return {};
     };
     switch (syn.args) {
-        case EventSyntax::None: return {};
-        case EventSyntax::XY: return coords(2);
+        case EventSyntax::None:
+            return {};
+        case EventSyntax::XY:
+            return coords(2);
         case EventSyntax::IdXY: {
             std::string e = pointerId(2);
             return e.empty() ? coords(3) : e;
         }
-        case EventSyntax::Id: return pointerId(2);
+        case EventSyntax::Id:
+            return pointerId(2);
         case EventSyntax::KeyName:
             ev.key = keyFromName(words[2]);
             return ev.key == eng::Key::None ? "unknown key: " + words[2] : std::string();

@@ -12,23 +12,29 @@
 namespace platform {
 
 enum class ScriptEventKind : std::uint8_t {
-    Press, Release, Move,             // the mouse's left button (pointer 0)
-    RightPress, RightRelease,
-    TouchDown, TouchMove, TouchUp,
-    KeyDown, KeyUp,
+    Press,
+    Release,
+    Move,  // the mouse's left button (pointer 0)
+    RightPress,
+    RightRelease,
+    TouchDown,
+    TouchMove,
+    TouchUp,
+    KeyDown,
+    KeyUp,
     Text,
-    Tap,                              // press at an instance's drawn centre, release next step
+    Tap,  // press at an instance's drawn centre, release next step
     Quit,
 };
 
 struct ScriptEvent {
-    int line = 0;                     // 1-based line in the file, for messages
+    int line = 0;  // 1-based line in the file, for messages
     std::int64_t step = 0;
     ScriptEventKind kind = ScriptEventKind::Quit;
     int pointer = 0;
     double x = 0, y = 0;
     eng::Key key = eng::Key::None;
-    std::string text;                 // typed characters, or the object type of a tap
+    std::string text;  // typed characters, or the object type of a tap
 };
 
 struct ScriptParseResult {

@@ -130,8 +130,7 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
             if (!value(v)) return fail("--screenshot needs STEP:FILE.png");
             auto colon = v.find(':');
             ScreenshotRequest s;
-            if (colon == std::string::npos || !parseInteger(std::string_view(v).substr(0, colon), s.step) ||
-                s.step < 1)
+            if (colon == std::string::npos || !parseInteger(std::string_view(v).substr(0, colon), s.step) || s.step < 1)
                 return fail("--screenshot: expected STEP:FILE.png, got " + v);
             s.file = v.substr(colon + 1);
             if (s.file.size() <= 4 || !endsWith(s.file, ".png"))
@@ -144,8 +143,8 @@ ParseResult parseCommandLine(const std::vector<std::string>& args) {
     if (o.steps) {
         for (const auto& s : o.screenshots)
             if (s.step > *o.steps)
-                return fail("--screenshot at step " + std::to_string(s.step) +
-                            " is never reached with --steps " + std::to_string(*o.steps));
+                return fail("--screenshot at step " + std::to_string(s.step) + " is never reached with --steps " +
+                            std::to_string(*o.steps));
     }
     return r;
 }

@@ -20,13 +20,13 @@ struct ScreenshotRequest {
 
 struct Options {
     bool headless = false;
-    std::optional<std::int64_t> steps;   // stop after this many steps
+    std::optional<std::int64_t> steps;  // stop after this many steps
     std::uint64_t seed = 0;
-    std::string saveDir;                 // empty: the per-user data folder
-    std::string inputFile;               // input script
-    std::string reportFile;              // JSON report written at the end
+    std::string saveDir;     // empty: the per-user data folder
+    std::string inputFile;   // input script
+    std::string reportFile;  // JSON report written at the end
     std::vector<ScreenshotRequest> screenshots;
-    std::string room;                    // start room; empty: the first
+    std::string room;  // start room; empty: the first
     bool mute = false;
     bool fullscreen = false;
     bool dev = false;

@@ -30,8 +30,8 @@ SDL_Color colourOf(const eng::DrawCmd& cmd) {
 
 // A picture's local corners (origin at the anchor, y down), scaled and turned
 // counter-clockwise by angle degrees, then placed at (x, y).
-void placeCorners(Point out[4], double left, double top, double right, double bottom, double xscale,
-                  double yscale, double angle, double x, double y) {
+void placeCorners(Point out[4], double left, double top, double right, double bottom, double xscale, double yscale,
+                  double angle, double x, double y) {
     const double rad = angle * std::numbers::pi / 180;
     const double cs = std::cos(rad), sn = std::sin(rad);
     const Point local[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
@@ -51,8 +51,8 @@ RenderAssets RenderAssets::fromDefinition(const eng::GameDefinition& def) {
         if (id == eng::kNoSprite || info.file.empty()) continue;
         std::filesystem::path file(info.file);
         if (file.is_relative()) file = folder / file;
-        a.sprites[id] = Sprite{file.string(), std::max(1, info.frames), info.width, info.height, info.xorigin,
-                               info.yorigin};
+        a.sprites[id] =
+            Sprite{file.string(), std::max(1, info.frames), info.width, info.height, info.xorigin, info.yorigin};
     }
     eng::FontId id = 0;
     for (const eng::FontInfo& f : def.fonts()) a.fonts[id++] = Font{f.file, f.size};
@@ -86,12 +86,14 @@ const Renderer::Strip* Renderer::strip(eng::SpriteId id) {
         } else {
             SDL_RendererInfo info{};
             SDL_GetRendererInfo(sdl_, &info);
-            const int maxW = info.max_texture_width > 0 ? std::min(info.max_texture_width, kMaxPartWidth) : kMaxPartWidth;
+            const int maxW =
+                info.max_texture_width > 0 ? std::min(info.max_texture_width, kMaxPartWidth) : kMaxPartWidth;
             const int frameW = std::max(1, static_cast<int>(std::lround(s.width)));
             st.framesPerPart = std::max(1, maxW / frameW);
             for (int first = 0; first < s.frames; first += st.framesPerPart) {
                 const int n = std::min(st.framesPerPart, s.frames - first);
-                SDL_Surface* part = SDL_CreateRGBSurfaceWithFormat(0, n * frameW, sheet->h, 32, SDL_PIXELFORMAT_ARGB8888);
+                SDL_Surface* part =
+                    SDL_CreateRGBSurfaceWithFormat(0, n * frameW, sheet->h, 32, SDL_PIXELFORMAT_ARGB8888);
                 SDL_Rect from{first * frameW, 0, n * frameW, sheet->h};
                 SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
                 SDL_BlitSurface(sheet, &from, part, nullptr);
@@ -193,11 +195,21 @@ void Renderer::drawLayer(const std::vector<eng::DrawCmd>& cmds, const Affine& to
 
 void Renderer::drawCommand(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip) {
     switch (cmd.kind) {
-        case eng::DrawKind::Sprite: drawSprite(cmd, toPixels); break;
-        case eng::DrawKind::Tiled: drawTiled(cmd, toPixels, clip); break;
-        case eng::DrawKind::Line: drawLine(cmd, toPixels, cmd.x, cmd.y, cmd.x2, cmd.y2, cmd.width); break;
-        case eng::DrawKind::Rect: drawRect(cmd, toPixels); break;
-        case eng::DrawKind::Text: drawText(cmd, toPixels); break;
+        case eng::DrawKind::Sprite:
+            drawSprite(cmd, toPixels);
+            break;
+        case eng::DrawKind::Tiled:
+            drawTiled(cmd, toPixels, clip);
+            break;
+        case eng::DrawKind::Line:
+            drawLine(cmd, toPixels, cmd.x, cmd.y, cmd.x2, cmd.y2, cmd.width);
+            break;
+        case eng::DrawKind::Rect:
+            drawRect(cmd, toPixels);
+            break;
+        case eng::DrawKind::Text:
+            drawText(cmd, toPixels);
+            break;
     }
 }
 
@@ -243,8 +255,8 @@ void Renderer::drawTiled(const eng::DrawCmd& cmd, const Affine& toPixels, const 
         }
 }
 
-void Renderer::drawLine(const eng::DrawCmd& cmd, const Affine& toPixels, double x1, double y1, double x2,
-                        double y2, double width) {
+void Renderer::drawLine(const eng::DrawCmd& cmd, const Affine& toPixels, double x1, double y1, double x2, double y2,
+                        double width) {
     const double len = std::hypot(x2 - x1, y2 - y1);
     if (len <= 0) return;
     // Never thinner than one pixel, or a thin line vanishes in a small window.
@@ -275,7 +287,8 @@ void Renderer::drawText(const eng::DrawCmd& cmd, const Affine& toPixels) {
     if (entry == assets_.fonts.end()) return;
     // Set the text at the size it will cover on screen, then draw it back
     // down by the same ratio, so glyphs are never stretched from a small bitmap.
-    const double pixelsPerUnit = std::sqrt(std::abs(toPixels.det())) * std::max(std::abs(cmd.xscale), std::abs(cmd.yscale));
+    const double pixelsPerUnit =
+        std::sqrt(std::abs(toPixels.det())) * std::max(std::abs(cmd.xscale), std::abs(cmd.yscale));
     const int base = entry->second.size;
     const int pointSize = std::clamp(static_cast<int>(std::lround(base * pixelsPerUnit)), 1, kMaxPointSize);
     const Text* t = text(cmd.font, pointSize, cmd.halign, cmd.text);

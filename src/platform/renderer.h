@@ -77,15 +77,15 @@ private:
     void drawCommand(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip);
     void drawSprite(const eng::DrawCmd& cmd, const Affine& toPixels);
     void drawTiled(const eng::DrawCmd& cmd, const Affine& toPixels, const SDL_Rect& clip);
-    void drawLine(const eng::DrawCmd& cmd, const Affine& toPixels, double x1, double y1, double x2,
-                  double y2, double width);
+    void drawLine(const eng::DrawCmd& cmd, const Affine& toPixels, double x1, double y1, double x2, double y2,
+                  double width);
     void drawRect(const eng::DrawCmd& cmd, const Affine& toPixels);
     void drawText(const eng::DrawCmd& cmd, const Affine& toPixels);
 
     // Queues a quad (corners in layer units, clockwise from top-left) with
     // texture coordinates u0..u1, v0..v1; flushes when the texture changes.
-    void quad(SDL_Texture* tex, const Affine& toPixels, const Point corners[4], SDL_Color colour,
-              float u0 = 0, float v0 = 0, float u1 = 1, float v1 = 1);
+    void quad(SDL_Texture* tex, const Affine& toPixels, const Point corners[4], SDL_Color colour, float u0 = 0,
+              float v0 = 0, float u1 = 1, float v1 = 1);
     void flush();
 
     SDL_Renderer* sdl_;

@@ -42,7 +42,9 @@ json makeReport(eng::World& world, std::uint64_t seed) {
     r["globals"] = std::move(globals.out);
 
     // By type name, so the report reads the same whatever the registration order.
-    struct Counts { int active = 0, inactive = 0; };
+    struct Counts {
+        int active = 0, inactive = 0;
+    };
     std::map<std::string, Counts> counts;
     const eng::TypeRegistry& types = eng::TypeRegistry::global();
     for (const eng::Instance* inst : world.allInstances()) {
@@ -61,7 +63,9 @@ json makeReport(eng::World& world, std::uint64_t seed) {
             case eng::RequestKind::AdInit:
             case eng::RequestKind::OpenUrl:
             case eng::RequestKind::MessageBox:
-            case eng::RequestKind::Save: e["text"] = q.text; break;
+            case eng::RequestKind::Save:
+                e["text"] = q.text;
+                break;
             case eng::RequestKind::Load:
                 e["text"] = q.text;
                 e["number"] = q.number;
@@ -70,8 +74,11 @@ json makeReport(eng::World& world, std::uint64_t seed) {
             case eng::RequestKind::SoundLoop:
             case eng::RequestKind::SoundStop:
             case eng::RequestKind::Fullscreen:
-            case eng::RequestKind::Cursor: e["number"] = q.number; break;
-            default: break;
+            case eng::RequestKind::Cursor:
+                e["number"] = q.number;
+                break;
+            default:
+                break;
         }
         log.push_back(std::move(e));
     }

@@ -54,13 +54,9 @@ RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDe
     world_->setSaveStore(std::make_shared<eng::FolderSaveStore>(saveDir));
 }
 
-bool RunSession::wantsStep() const {
-    return !options_.steps || world_->stepCount() < *options_.steps;
-}
+bool RunSession::wantsStep() const { return !options_.steps || world_->stepCount() < *options_.steps; }
 
-bool RunSession::quitting() const {
-    return world_->quitRequested();
-}
+bool RunSession::quitting() const { return world_->quitRequested(); }
 
 bool RunSession::step() {
     if (script_) {
@@ -73,7 +69,8 @@ bool RunSession::step() {
     const std::int64_t drawn = world_->stepCount();
     for (const ScreenshotRequest& shot : options_.screenshots) {
         if (shot.step != drawn) continue;
-        if (!canvas_) canvas_ = std::make_unique<SoftwareCanvas>(kWindowW, kWindowH, RenderAssets::fromDefinition(*def_));
+        if (!canvas_)
+            canvas_ = std::make_unique<SoftwareCanvas>(kWindowW, kWindowH, RenderAssets::fromDefinition(*def_));
         canvas_->draw(world_->drawList());
         std::string e;
         if (!canvas_->savePng(shot.file, e)) {

@@ -10,16 +10,16 @@
 #include "engine/game.h"
 #include "engine/world.h"
 #include "platform/options.h"
-#include "platform/script_player.h"
 #include "platform/screenshot.h"
+#include "platform/script_player.h"
 
 namespace platform {
 
 // Exit statuses of the program.
 enum class Exit : int {
     Ok = 0,
-    RunError = 1,   // stopped during the run (a tap with nothing to tap, a file not written)
-    BadSetup = 2,   // bad option, script, data or asset file
+    RunError = 1,  // stopped during the run (a tap with nothing to tap, a file not written)
+    BadSetup = 2,  // bad option, script, data or asset file
 };
 
 class RunSession {

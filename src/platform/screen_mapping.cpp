@@ -8,7 +8,7 @@
 namespace platform {
 
 Affine Affine::after(const Affine& f) const {
-    return Affine{a * f.a + c * f.b, b * f.a + d * f.b,     a * f.c + c * f.d,
+    return Affine{a * f.a + c * f.b, b * f.a + d * f.b,        a * f.c + c * f.d,
                   b * f.c + d * f.d, a * f.tx + c * f.ty + tx, b * f.tx + d * f.ty + ty};
 }
 
@@ -36,9 +36,7 @@ Point Letterbox::windowToOverlay(Point p, double ow, double oh) const {
     return {(p.x - x) * ow / w, (p.y - y) * oh / h};
 }
 
-Point Letterbox::overlayToWindow(Point p, double ow, double oh) const {
-    return {x + p.x * w / ow, y + p.y * h / oh};
-}
+Point Letterbox::overlayToWindow(Point p, double ow, double oh) const { return {x + p.x * w / ow, y + p.y * h / oh}; }
 
 Affine roomToPicture(const eng::ViewRect& view, double foldScale) {
     // The engine's map is the one truth (pointers and taps use it); it is
@@ -57,7 +55,9 @@ Affine pictureToOverlay(double overlayW, double overlayH) {
 }
 
 Point roomToOverlay(const eng::DrawList& frame, Point room) {
-    return pictureToOverlay(frame.overlayW, frame.overlayH).after(roomToPicture(frame.view, frame.foldScale)).apply(room);
+    return pictureToOverlay(frame.overlayW, frame.overlayH)
+        .after(roomToPicture(frame.view, frame.foldScale))
+        .apply(room);
 }
 
 }  // namespace platform

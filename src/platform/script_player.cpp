@@ -41,13 +41,27 @@ std::string ScriptPlayer::deliver(eng::World& world) {
             world.queueInput(pointerEvent(kind, id, x, y));
         };
         switch (ev.kind) {
-            case ScriptEventKind::Press: pointer(K::PointerDown, 0, ev.x, ev.y); break;
-            case ScriptEventKind::Release: pointer(K::PointerUp, 0, ev.x, ev.y); break;
-            case ScriptEventKind::Move: pointer(K::PointerMove, 0, ev.x, ev.y); break;
-            case ScriptEventKind::RightPress: pointer(K::RightDown, 0, ev.x, ev.y); break;
-            case ScriptEventKind::RightRelease: pointer(K::RightUp, 0, ev.x, ev.y); break;
-            case ScriptEventKind::TouchDown: pointer(K::PointerDown, ev.pointer, ev.x, ev.y); break;
-            case ScriptEventKind::TouchMove: pointer(K::PointerMove, ev.pointer, ev.x, ev.y); break;
+            case ScriptEventKind::Press:
+                pointer(K::PointerDown, 0, ev.x, ev.y);
+                break;
+            case ScriptEventKind::Release:
+                pointer(K::PointerUp, 0, ev.x, ev.y);
+                break;
+            case ScriptEventKind::Move:
+                pointer(K::PointerMove, 0, ev.x, ev.y);
+                break;
+            case ScriptEventKind::RightPress:
+                pointer(K::RightDown, 0, ev.x, ev.y);
+                break;
+            case ScriptEventKind::RightRelease:
+                pointer(K::RightUp, 0, ev.x, ev.y);
+                break;
+            case ScriptEventKind::TouchDown:
+                pointer(K::PointerDown, ev.pointer, ev.x, ev.y);
+                break;
+            case ScriptEventKind::TouchMove:
+                pointer(K::PointerMove, ev.pointer, ev.x, ev.y);
+                break;
             case ScriptEventKind::TouchUp: {
                 const auto id = static_cast<std::size_t>(ev.pointer);
                 pointer(K::PointerUp, ev.pointer, lastX_[id], lastY_[id]);

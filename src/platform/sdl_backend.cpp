@@ -27,12 +27,11 @@ void SdlBackend::adLoad() { ads_.load(); }
 void SdlBackend::adShow() { ads_.show(); }
 
 void SdlBackend::openUrl(const std::string& url) {
-    if (SDL_OpenURL(url.c_str()) != 0) std::fprintf(stderr, "kalvorin: cannot open %s: %s\n", url.c_str(), SDL_GetError());
+    if (SDL_OpenURL(url.c_str()) != 0)
+        std::fprintf(stderr, "kalvorin: cannot open %s: %s\n", url.c_str(), SDL_GetError());
 }
 
-void SdlBackend::setFullscreen(bool on) {
-    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-}
+void SdlBackend::setFullscreen(bool on) { SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0); }
 
 void SdlBackend::showCursor(bool shown) { SDL_ShowCursor(shown ? SDL_ENABLE : SDL_DISABLE); }
 
@@ -40,7 +39,8 @@ void SdlBackend::messageBox(const std::string& text) {
     std::fprintf(stderr, "kalvorin: %s\n", text.c_str());
     // On its own thread without a parent window, so the game loop runs on
     // while the box is open.
-    boxes_.emplace_back([text] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kalvorin", text.c_str(), nullptr); });
+    boxes_.emplace_back(
+        [text] { SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kalvorin", text.c_str(), nullptr); });
 }
 
 }  // namespace platform

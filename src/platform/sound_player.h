@@ -24,7 +24,7 @@ public:
     SoundPlayer& operator=(const SoundPlayer&) = delete;
 
     void play(int number, bool loop);
-    void stop(int number);   // every playing copy
+    void stop(int number);  // every playing copy
     void stopAll();
     void pauseAll();
     void resumeAll();
@@ -36,10 +36,10 @@ private:
 
     bool open_ = false;
     std::shared_ptr<const eng::GameDefinition> def_;
-    std::map<int, Mix_Chunk*> chunks_;     // nullptr: failed, not retried
+    std::map<int, Mix_Chunk*> chunks_;  // nullptr: failed, not retried
     std::map<int, Mix_Music*> musics_;
-    std::vector<int> channelSound_;        // sound number last started on each channel
-    int musicNumber_ = -1;                 // the streaming track, -1 none
+    std::vector<int> channelSound_;  // sound number last started on each channel
+    int musicNumber_ = -1;           // the streaming track, -1 none
 };
 
 }  // namespace platform

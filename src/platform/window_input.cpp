@@ -7,13 +7,18 @@ namespace platform {
 
 eng::Key keyFromSdl(SDL_Keycode k) {
     switch (k) {
-        case SDLK_ESCAPE: return eng::Key::Escape;
+        case SDLK_ESCAPE:
+            return eng::Key::Escape;
         case SDLK_BACKSPACE:
-        case SDLK_AC_BACK: return eng::Key::Back;
+        case SDLK_AC_BACK:
+            return eng::Key::Back;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return eng::Key::Enter;
-        case SDLK_SPACE: return eng::Key::Space;
-        default: break;
+        case SDLK_KP_ENTER:
+            return eng::Key::Enter;
+        case SDLK_SPACE:
+            return eng::Key::Space;
+        default:
+            break;
     }
     if (k >= SDLK_a && k <= SDLK_z) return eng::keyFromLetter(static_cast<char>('a' + (k - SDLK_a)));
     return eng::Key::None;
@@ -58,7 +63,8 @@ std::optional<eng::InputEvent> WindowInput::translate(const SDL_Event& e, int wi
                 mouseDown_ = down;
                 return at(down ? K::PointerDown : K::PointerUp, 0, e.button.x, e.button.y);
             }
-            if (e.button.button == SDL_BUTTON_RIGHT) return at(down ? K::RightDown : K::RightUp, 0, e.button.x, e.button.y);
+            if (e.button.button == SDL_BUTTON_RIGHT)
+                return at(down ? K::RightDown : K::RightUp, 0, e.button.x, e.button.y);
             return std::nullopt;
         }
         case SDL_FINGERDOWN:
@@ -94,7 +100,8 @@ std::optional<eng::InputEvent> WindowInput::translate(const SDL_Event& e, int wi
             ev.kind = K::Quit;
             return ev;
         }
-        default: return std::nullopt;
+        default:
+            return std::nullopt;
     }
 }
 

@@ -46,8 +46,8 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow("Kalvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultW,
-                                          kDefaultH, flags);
+    SDL_Window* window =
+        SDL_CreateWindow("Kalvorin", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kDefaultW, kDefaultH, flags);
     if (!window) {
         std::fprintf(stderr, "kalvorin: cannot open a window: %s\n", SDL_GetError());
         return Exit::BadSetup;

@@ -19,8 +19,7 @@ namespace game::testing {
 
 // Built once: registration is process-wide.
 inline std::shared_ptr<const eng::GameDefinition> realGame() {
-    static std::shared_ptr<const eng::GameDefinition> def =
-        makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    static std::shared_ptr<const eng::GameDefinition> def = makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
     return def;
 }
 

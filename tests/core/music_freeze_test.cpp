@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "core/Carga_Especial.h"
-#include "core/game_run.h"
+#include "core/OPEN.h"
 #include "core/O_CARGA_XD.h"
 #include "core/O_MUSICA_KALVORIN.h"
 #include "core/O_MUSICA_VAOULT.h"
-#include "core/OPEN.h"
+#include "core/game_run.h"
 #include "core/sound_numbers.h"
 
 namespace game::testing {
@@ -27,8 +27,8 @@ TEST(LevelMusic, PlaysTheTrackOfTheTableOnceAndGoes) {
         eng::Value musicakalvorin;
         int sound;  // -1: nothing plays
     } cases[] = {
-        {1, kCancion_01}, {4, kCancion_04}, {6, kCancion_06}, {7, kCancion_07}, {8, ksound14},
-        {9, kCancion_09}, {10, kSOUND_MUERTE}, {0, -1}, {11, -1}, {2.5, -1}, {eng::Value(), -1},
+        {1, kCancion_01},    {4, kCancion_04}, {6, kCancion_06}, {7, kCancion_07}, {8, ksound14},      {9, kCancion_09},
+        {10, kSOUND_MUERTE}, {0, -1},          {11, -1},         {2.5, -1},        {eng::Value(), -1},
     };
     GameRun run;
     run.toMainMenu();

@@ -6,8 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/game_run.h"
 #include "core/O_MUSICA_MENUS.h"
+#include "core/game_run.h"
 #include "core/sound_numbers.h"
 #include "menus/B_LEVELS.h"
 #include "menus/B_SALIR.h"
@@ -21,44 +21,108 @@ namespace fs = std::filesystem;
 
 struct Expected {
     const char* name;
-    int first, last;  // index range, inclusive
-    eng::Value value; // unset: the global must stay unset
+    int first, last;   // index range, inclusive
+    eng::Value value;  // unset: the global must stay unset
 };
 
 // Column R and B together, with the loading room's and main menu's own
 // values on top, as a first start shows them in the main menu.
 const Expected kFirstStart[] = {
-    {"juego", 0, 0, 2}, {"dimension", 0, 0, 0}, {"velocidad", 0, 0, 0.25}, {"gravedad", 0, 0, 1},
-    {"modo", 0, 1, 0}, {"play", 0, 0, 1}, {"infinito", 0, 0, 0}, {"zoom", 0, 0, 0},
-    {"color", 0, 0, 0}, {"color", 1, 1, 2}, {"color", 2, 2, 6}, {"flip", 0, 0, 0},
-    {"xxx", 0, 0, 1}, {"cuadros", 0, 0, 60}, {"teni", 0, 0, 0}, {"xang", 0, 0, 0},
+    {"juego", 0, 0, 2},
+    {"dimension", 0, 0, 0},
+    {"velocidad", 0, 0, 0.25},
+    {"gravedad", 0, 0, 1},
+    {"modo", 0, 1, 0},
+    {"play", 0, 0, 1},
+    {"infinito", 0, 0, 0},
+    {"zoom", 0, 0, 0},
+    {"color", 0, 0, 0},
+    {"color", 1, 1, 2},
+    {"color", 2, 2, 6},
+    {"flip", 0, 0, 0},
+    {"xxx", 0, 0, 1},
+    {"cuadros", 0, 0, 60},
+    {"teni", 0, 0, 0},
+    {"xang", 0, 0, 0},
     {"vuela", 0, 0, 0},
-    {"nivelgg", 1, 1, 1}, {"nivelgg", 2, 64, 0}, {"lvlkalv", 1, 6, 1}, {"lvlkalv", 7, 9, 0},
-    {"melopase", 0, 0, 0}, {"puerta", 0, 0, 0},
-    {"cuadrado", 0, 0, 1}, {"navesp", 0, 0, 0}, {"bolitag", 0, 0, 0}, {"ufitocx", 0, 0, 0},
-    {"wavexd", 0, 0, 0}, {"robotico", 0, 0, 1}, {"spidersxd", 0, 0, 1}, {"swingsxd", 0, 0, 0},
-    {"voider", 0, 0, 1}, {"deathxd", 0, 0, 1},
-    {"selector", 0, 0, 1}, {"iconosec", 0, 0, 0}, {"seleccion", 0, 0, 1},
-    {"colorsitosxd", 1, 1, 1}, {"vtrskarn", 0, 0, 1}, {"nivanto", 0, 0, 1},
-    {"nembrskarn", 0, 0, 1}, {"ninembr", 0, 0, 1}, {"nizenv", 0, 0, 1}, {"nitd", 0, 0, 1},
-    {"sonido", 0, 0, 0}, {"pobre", 0, 0, 0}, {"mensajes", 0, 0, 0}, {"anuncios", 0, 0, 0},
-    {"save", 0, 0, 0}, {"practixd", 0, 0, 0},
-    {"ya", 0, 0, 0}, {"rooms", 0, 0, "MENU_PRINCIPAL"},
-    {"fondo", 0, 0, 1}, {"nivel", 0, 0, 0}, {"nivel", 1, 1, 1}, {"particlexd", 0, 0, 1},
-    {"zicono", 0, 0, 0}, {"xicono", 0, 0, 0}, {"naving", 0, 0, 0}, {"contador", 0, 0, 0},
-    {"nivelmira", 0, 0, 1}, {"nivelentra", 0, 0, 1000}, {"player", 5, 5, 1},
-    {"levelxd", 0, 0, 1}, {"full", 1, 1, 1}, {"low", 1, 1, 0}, {"nlvl", 1, 20, 0},
-    {"niveldemo", 1, 5, 1}, {"cuadradobloqueado", 1, 9, 0}, {"navebloq", 1, 9, 0},
-    {"bolitabloq", 1, 9, 0}, {"ufitobloq", 1, 9, 0}, {"wavebloq", 1, 9, 0},
-    {"robotbloq", 1, 9, 0}, {"spiderbloq", 1, 9, 0}, {"swingbloq", 1, 9, 0},
-    {"partcubloq", 1, 9, 0}, {"deathbloq", 1, 9, 0}, {"xd", 0, 0, 0}, {"slow", 0, 0, 0},
+    {"nivelgg", 1, 1, 1},
+    {"nivelgg", 2, 64, 0},
+    {"lvlkalv", 1, 6, 1},
+    {"lvlkalv", 7, 9, 0},
+    {"melopase", 0, 0, 0},
+    {"puerta", 0, 0, 0},
+    {"cuadrado", 0, 0, 1},
+    {"navesp", 0, 0, 0},
+    {"bolitag", 0, 0, 0},
+    {"ufitocx", 0, 0, 0},
+    {"wavexd", 0, 0, 0},
+    {"robotico", 0, 0, 1},
+    {"spidersxd", 0, 0, 1},
+    {"swingsxd", 0, 0, 0},
+    {"voider", 0, 0, 1},
+    {"deathxd", 0, 0, 1},
+    {"selector", 0, 0, 1},
+    {"iconosec", 0, 0, 0},
+    {"seleccion", 0, 0, 1},
+    {"colorsitosxd", 1, 1, 1},
+    {"vtrskarn", 0, 0, 1},
+    {"nivanto", 0, 0, 1},
+    {"nembrskarn", 0, 0, 1},
+    {"ninembr", 0, 0, 1},
+    {"nizenv", 0, 0, 1},
+    {"nitd", 0, 0, 1},
+    {"sonido", 0, 0, 0},
+    {"pobre", 0, 0, 0},
+    {"mensajes", 0, 0, 0},
+    {"anuncios", 0, 0, 0},
+    {"save", 0, 0, 0},
+    {"practixd", 0, 0, 0},
+    {"ya", 0, 0, 0},
+    {"rooms", 0, 0, "MENU_PRINCIPAL"},
+    {"fondo", 0, 0, 1},
+    {"nivel", 0, 0, 0},
+    {"nivel", 1, 1, 1},
+    {"particlexd", 0, 0, 1},
+    {"zicono", 0, 0, 0},
+    {"xicono", 0, 0, 0},
+    {"naving", 0, 0, 0},
+    {"contador", 0, 0, 0},
+    {"nivelmira", 0, 0, 1},
+    {"nivelentra", 0, 0, 1000},
+    {"player", 5, 5, 1},
+    {"levelxd", 0, 0, 1},
+    {"full", 1, 1, 1},
+    {"low", 1, 1, 0},
+    {"nlvl", 1, 20, 0},
+    {"niveldemo", 1, 5, 1},
+    {"cuadradobloqueado", 1, 9, 0},
+    {"navebloq", 1, 9, 0},
+    {"bolitabloq", 1, 9, 0},
+    {"ufitobloq", 1, 9, 0},
+    {"wavebloq", 1, 9, 0},
+    {"robotbloq", 1, 9, 0},
+    {"spiderbloq", 1, 9, 0},
+    {"swingbloq", 1, 9, 0},
+    {"partcubloq", 1, 9, 0},
+    {"deathbloq", 1, 9, 0},
+    {"xd", 0, 0, 0},
+    {"slow", 0, 0, 0},
     {"carga", 0, 0, 0},
-    {"bannerId", 0, 0, ""}, {"useTestAds", 0, 0, 0}, {"bottomRight", 0, 0, 0},
+    {"bannerId", 0, 0, ""},
+    {"useTestAds", 0, 0, 0},
+    {"bottomRight", 0, 0, 0},
     {"interLoading", 0, 0, 0},
     // Values without a start value stay unset.
-    {"musicakalvorin", 0, 0, {}}, {"fondoanimado", 0, 0, {}}, {"textkelo", 0, 0, {}},
-    {"angle", 0, 0, {}}, {"rotacion", 0, 0, {}}, {"pause", 0, 0, {}}, {"telep", 0, 0, {}},
-    {"modo", 2, 2, {}}, {"nivelgg", 0, 0, {}}, {"lvlkalv", 0, 0, {}},
+    {"musicakalvorin", 0, 0, {}},
+    {"fondoanimado", 0, 0, {}},
+    {"textkelo", 0, 0, {}},
+    {"angle", 0, 0, {}},
+    {"rotacion", 0, 0, {}},
+    {"pause", 0, 0, {}},
+    {"telep", 0, 0, {}},
+    {"modo", 2, 2, {}},
+    {"nivelgg", 0, 0, {}},
+    {"lvlkalv", 0, 0, {}},
 };
 
 void expectFirstStartValues(GameState& s) {
@@ -67,8 +131,7 @@ void expectFirstStartValues(GameState& s) {
         ASSERT_NE(g, nullptr) << e.name;
         for (int i = e.first; i <= e.last; ++i) {
             const eng::Value& v = (*g)[i];
-            EXPECT_TRUE(v == e.value) << e.name << "[" << i << "] = " << v.real() << " / '"
-                                      << v.text() << "'";
+            EXPECT_TRUE(v == e.value) << e.name << "[" << i << "] = " << v.real() << " / '" << v.text() << "'";
         }
     }
 }
@@ -119,9 +182,7 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    std::shared_ptr<eng::FolderSaveStore> store() {
-        return std::make_shared<eng::FolderSaveStore>(dir.string());
-    }
+    std::shared_ptr<eng::FolderSaveStore> store() { return std::make_shared<eng::FolderSaveStore>(dir.string()); }
     fs::path dir;
 };
 
@@ -172,7 +233,8 @@ TEST_F(SaveFolder, QuittingWritesTheSlotSoALaterChoiceIsKept) {
         void (*quit)(GameRun&);
     } ways[] = {
         {"quit button", [](GameRun& r) { r.tap<B_SALIR>(); }},
-        {"window closed", [](GameRun& r) {
+        {"window closed",
+         [](GameRun& r) {
              eng::InputEvent e;
              e.kind = eng::InputEventKind::Quit;
              r.world.queueInput(e);

@@ -50,8 +50,8 @@ TEST(TileTints, LayersTakeThePlayersTwoColours) {
         std::uint32_t blend2000, blend3000;
     };
     // Index 48 and -1 have no entry: the room's own colour (white) stays.
-    const Case cases[] = {{2, 6, 16711808, 8192125}, {0, 46, 16777215, 255},
-                          {46, 20, 255, 16711680},   {48, -1, 16777215, 16777215}};
+    const Case cases[] = {
+        {2, 6, 16711808, 8192125}, {0, 46, 16777215, 255}, {46, 20, 255, 16711680}, {48, -1, 16777215, 16777215}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "colours " << c.colour1 << ", " << c.colour2);
         fx::Level lvl = tiledLevel();
@@ -88,11 +88,11 @@ TEST(Parallax, FarLayerMovesThreeTenthsOfTheRunSpeedInTheRunDirection) {
         int juego;
         double perStep;
     };
-    const Case cases[] = {{1, 0, 1, 3},    {5, 1, 1, -6},   {0, 0, 1, 0},  {0.25, 0, 1, 1.5},
-                          {4, 1, 1, -5.25}, {1, 0, 2, 0}, {1, 0, 3, 0}};
+    const Case cases[] = {{1, 0, 1, 3},     {5, 1, 1, -6}, {0, 0, 1, 0}, {0.25, 0, 1, 1.5},
+                          {4, 1, 1, -5.25}, {1, 0, 2, 0},  {1, 0, 3, 0}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << "speed " << c.speedCode << " dimension " << c.dimension
-                                        << " juego " << c.juego);
+        SCOPED_TRACE(testing::Message() << "speed " << c.speedCode << " dimension " << c.dimension << " juego "
+                                        << c.juego);
         fx::Level lvl = tiledLevel();
         eng::World& w = lvl.start([&](game::GameState& s) {
             fx::playing(s);

@@ -4,8 +4,8 @@
 
 #include "effects/O_RAYITO_XD.h"
 #include "effects/O_RESPLANDOR_XD.h"
-#include "effects/object527.h"
 #include "effects/effects_fixture.h"
+#include "effects/object527.h"
 
 namespace {
 
@@ -62,7 +62,7 @@ TEST(Flashes, SpawnFlashTakesTheEffectPaletteEntryOfTheLevelColour) {
     };
     // 12 shows the effect palette's entry, not the colour trigger's violet;
     // a value without an entry leaves the flash white.
-    const Case cases[] = {{0, 16777215}, {3, 5898239}, {12, 8421631}, {24, 8421440},
+    const Case cases[] = {{0, 16777215},  {3, 5898239},    {12, 8421631}, {24, 8421440},
                           {25, 16777215}, {2.5, 16777215}, {-1, 16777215}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "color[0] " << c.levelColour);

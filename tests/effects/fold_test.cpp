@@ -91,7 +91,8 @@ TEST(MirrorFold, TurnsBackMidwayAndNeedsTheFoldersDrawBegin) {
 std::vector<std::uint32_t> pixels(SDL_Surface* s) {
     std::vector<std::uint32_t> out(static_cast<std::size_t>(s->w * s->h));
     for (int y = 0; y < s->h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+        const auto* row =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
         for (int x = 0; x < s->w; ++x) out[static_cast<std::size_t>(y * s->w + x)] = row[x] & 0xFFFFFF;
     }
     return out;

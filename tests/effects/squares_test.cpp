@@ -8,11 +8,11 @@
 
 #include "effects/TrailSquare.h"
 #include "effects/ViewSquare.h"
+#include "effects/effects_fixture.h"
 #include "effects/o_cuadrado_blanco_2.h"
 #include "effects/o_cuadrado_blanco_xddd.h"
 #include "effects/particula_view_xdd.h"
 #include "effects/particula_view_xdd2.h"
-#include "effects/effects_fixture.h"
 
 namespace {
 
@@ -59,7 +59,9 @@ fx::Level trailLevel() {
 }
 
 TEST(TrailSquares, OnePerColourPerStepUpToTheCapsAndNeverMore) {
-    struct Case { int cap1, cap2; };
+    struct Case {
+        int cap1, cap2;
+    };
     for (const Case c : {Case{6, 6}, Case{5, 5}, Case{15, 0}}) {
         SCOPED_TRACE(testing::Message() << "caps " << c.cap1 << "/" << c.cap2);
         fx::Level lvl = trailLevel();

@@ -35,13 +35,13 @@ TEST(Activation, RegionsTakeBoxesWhollyOrPartlyInside) {
         bool in;
     };
     const Case cases[] = {
-        {150, 150, true},    // wholly in
-        {80, 150, true},     // straddles the left edge
-        {290, 290, true},    // straddles the bottom-right corner
-        {68, 150, false},    // touches the left edge from outside
-        {300, 150, false},   // touches the right edge from outside
-        {150, 400, false},   // below
-        {-500, -500, false}, // far away
+        {150, 150, true},     // wholly in
+        {80, 150, true},      // straddles the left edge
+        {290, 290, true},     // straddles the bottom-right corner
+        {68, 150, false},     // touches the left edge from outside
+        {300, 150, false},    // touches the right edge from outside
+        {150, 400, false},    // below
+        {-500, -500, false},  // far away
     };
     for (const Case& c : cases) {
         World w = makeWorld();
@@ -160,9 +160,9 @@ TEST(Activation, TheBatchedCullEqualsTheThreeOperationsOneByOne) {
     // The window reaches past the view's right edge by the view's x: with the
     // view at 2500 it spans x 2500 to 6024 and y 0 to 575.
     cull(batched, &runner, 2500);
-    EXPECT_TRUE(batched.getEvenInactive(ids[15])->active());    // x 3165, y 0: right of the view, in the window
-    EXPECT_FALSE(batched.getEvenInactive(ids[20])->active());   // x 4220, y 1500: below it, in the right band
-    EXPECT_FALSE(batched.getEvenInactive(ids[30])->active());   // x 6330: past the window
+    EXPECT_TRUE(batched.getEvenInactive(ids[15])->active());   // x 3165, y 0: right of the view, in the window
+    EXPECT_FALSE(batched.getEvenInactive(ids[20])->active());  // x 4220, y 1500: below it, in the right band
+    EXPECT_FALSE(batched.getEvenInactive(ids[30])->active());  // x 6330: past the window
     EXPECT_TRUE(runner.active());
 }
 

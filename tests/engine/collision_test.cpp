@@ -90,15 +90,14 @@ TEST(Collision, EdgesTouchingAreNoOverlapInteriorsAre) {
         bool overlap;
     };
     const Case cases[] = {
-        {32, 0, 1, 1, 0, false},       // shares the right edge
-        {31.99, 0, 1, 1, 0, true},
-        {0, 32, 1, 1, 0, false},       // shares the bottom edge
-        {64, 0, -1, 1, 0, false},      // mirrored: spans 32..64
-        {63, 0, -1, 1, 0, true},       // mirrored: spans 31..63
-        {40, 40, 1, 1, 180, true},     // turned half round: spans 8..40
-        {32, 32, 1, 1, 90, false},     // a quarter turn about its corner: 32..64 x 0..32
-        {10, 40, 1, 1, 45, true},      // a diamond whose edge cuts a's corner
-        {20, 50, 1, 1, 45, false},     // its bounding box meets a, the diamond does not
+        {32, 0, 1, 1, 0, false},                                // shares the right edge
+        {31.99, 0, 1, 1, 0, true},    {0, 32, 1, 1, 0, false},  // shares the bottom edge
+        {64, 0, -1, 1, 0, false},                               // mirrored: spans 32..64
+        {63, 0, -1, 1, 0, true},                                // mirrored: spans 31..63
+        {40, 40, 1, 1, 180, true},                              // turned half round: spans 8..40
+        {32, 32, 1, 1, 90, false},                              // a quarter turn about its corner: 32..64 x 0..32
+        {10, 40, 1, 1, 45, true},                               // a diamond whose edge cuts a's corner
+        {20, 50, 1, 1, 45, false},                              // its bounding box meets a, the diamond does not
         {50, 50, 0.5, 0.5, 0, false},
     };
     for (const Case& k : cases) {
@@ -126,7 +125,9 @@ TEST(Collision, NonSolidCollisionsFireEveryStepAndMatchChildTypes) {
 // Turns into a fresh copy of itself when it meets a spike, as a mode portal
 // turns the player into a new mode object.
 struct Shifter : Object<Shifter> {
-    static void describe(TypeBuilder<Shifter>& b) { b.name("ColShifter").sprite("S_CUBE").collision(&Shifter::onSpike); }
+    static void describe(TypeBuilder<Shifter>& b) {
+        b.name("ColShifter").sprite("S_CUBE").collision(&Shifter::onSpike);
+    }
     static inline int hits = 0, ends = 0;
     void onSpike(Spike&) {
         ++hits;
@@ -213,8 +214,9 @@ TEST(Collision, AnInstanceMovedByAnotherHandlerIsFoundWhereItNowIs) {
     def->addType<Floor>();
     def->addType<FloorMover>();
     def->addType<Prober>();
-    def->addRoom(fixture::room("R", {fixture::at("ColFloor", 100, 100), fixture::at("ColFloorMover", 0, 0),
-                                     fixture::at("ColProber", 0, 0)}, 100000, 2000));
+    def->addRoom(fixture::room(
+        "R", {fixture::at("ColFloor", 100, 100), fixture::at("ColFloorMover", 0, 0), fixture::at("ColProber", 0, 0)},
+        100000, 2000));
     World w(def, 1);
     w.start();
     w.step();
@@ -233,11 +235,11 @@ TEST(Collision, ContactMoves) {
     };
     // A floor top at y 400; the cube's bottom is y + 15.
     const Case cases[] = {
-        {300, 270, 0, 385},        // down until touching (default 1000 px)
-        {300, 270, 50, 350},       // stopped by the distance
-        {380.5, 270, 0, 384.5},    // 1 px steps: stops short of the last fraction
-        {390, 270, 0, 390},        // starts stuck: no move at all
-        {300, 90, 20, 280},        // up, nothing in the way
+        {300, 270, 0, 385},      // down until touching (default 1000 px)
+        {300, 270, 50, 350},     // stopped by the distance
+        {380.5, 270, 0, 384.5},  // 1 px steps: stops short of the last fraction
+        {390, 270, 0, 390},      // starts stuck: no move at all
+        {300, 90, 20, 280},      // up, nothing in the way
     };
     for (const Case& k : cases) {
         World w = makeWorld();

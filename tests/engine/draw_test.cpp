@@ -20,11 +20,9 @@ TEST(Draw, SpritesAreDrawnWhenAnyPartCanBeSeen) {
     };
     // The view is (1000, 0) to (2024, 575).
     const Case cases[] = {
-        {1500, 100, 1, "S_BLOCK", true},
-        {980, 100, 1, "S_BLOCK", true},      // straddles the left edge
-        {900, 100, 1, "S_BLOCK", false},
-        {600, 100, 20, "S_BLOCK", true},     // 640 px wide from far left
-        {2030, 100, -2, "S_BLOCK", true},    // mirrored back into the view
+        {1500, 100, 1, "S_BLOCK", true},    {980, 100, 1, "S_BLOCK", true},   // straddles the left edge
+        {900, 100, 1, "S_BLOCK", false},    {600, 100, 20, "S_BLOCK", true},  // 640 px wide from far left
+        {2030, 100, -2, "S_BLOCK", true},                                     // mirrored back into the view
         {400, 100, 20, "S_TINYMASK", true},  // its mask lies far from the view, its picture reaches in
         {1010, 700, 1, "S_NOMASK", false},   // below
         {2020, 300, 1, "S_NOMASK", true},    // no mask: its box is a point, its picture shows

@@ -43,32 +43,38 @@ TEST(Model, FastAnswersEqualBruteForceThroughRandomRuns) {
     std::vector<InstanceId> ids;
     for (int round = 0; round < 400; ++round) {
         switch (rng() % 9) {
-        case 0:
-        case 1: {
-            Instance* i = (rng() % 3 == 0) ? w.create(typeOf<Pebble>(), uni(0, 6000), uni(0, 3000))
-                                           : w.create(typeOf<Rock>(), uni(0, 6000), uni(0, 3000));
-            i->xscale = (rng() % 4 == 0) ? -2 : 1;
-            i->angle = (rng() % 5 == 0) ? uni(0, 360) : 0;
-            ids.push_back(i->id());
-            break;
-        }
-        case 2: ids.push_back(w.create<Shover>(uni(0, 6000), uni(0, 3000)).id()); break;
-        case 3:
-            if (!ids.empty())
-                if (Instance* i = w.getEvenInactive(ids[rng() % ids.size()])) w.destroy(*i);
-            break;
-        case 4:
-            if (!ids.empty())
-                if (Instance* i = w.getEvenInactive(ids[rng() % ids.size()])) i->y += uni(-300, 300);
-            break;
-        case 5: {
-            const double x = uni(0, 5000), y = uni(0, 2500);
-            w.deactivateRegion(x, y, uni(0, 3000), uni(0, 2000), nullptr);
-            if (rng() % 2) w.activateRegion(uni(0, 5000), uni(0, 2500), uni(0, 3000), uni(0, 2000));
-            break;
-        }
-        case 6: w.activateAll(); break;
-        default: w.step(); break;
+            case 0:
+            case 1: {
+                Instance* i = (rng() % 3 == 0) ? w.create(typeOf<Pebble>(), uni(0, 6000), uni(0, 3000))
+                                               : w.create(typeOf<Rock>(), uni(0, 6000), uni(0, 3000));
+                i->xscale = (rng() % 4 == 0) ? -2 : 1;
+                i->angle = (rng() % 5 == 0) ? uni(0, 360) : 0;
+                ids.push_back(i->id());
+                break;
+            }
+            case 2:
+                ids.push_back(w.create<Shover>(uni(0, 6000), uni(0, 3000)).id());
+                break;
+            case 3:
+                if (!ids.empty())
+                    if (Instance* i = w.getEvenInactive(ids[rng() % ids.size()])) w.destroy(*i);
+                break;
+            case 4:
+                if (!ids.empty())
+                    if (Instance* i = w.getEvenInactive(ids[rng() % ids.size()])) i->y += uni(-300, 300);
+                break;
+            case 5: {
+                const double x = uni(0, 5000), y = uni(0, 2500);
+                w.deactivateRegion(x, y, uni(0, 3000), uni(0, 2000), nullptr);
+                if (rng() % 2) w.activateRegion(uni(0, 5000), uni(0, 2500), uni(0, 3000), uni(0, 2000));
+                break;
+            }
+            case 6:
+                w.activateAll();
+                break;
+            default:
+                w.step();
+                break;
         }
 
         // Brute force over every instance.

@@ -34,8 +34,8 @@ TEST(Room, StartOrderThenGameStartOnlyInTheFirstRoom) {
     World w(threeRooms(), 1);
     trace().clear();
     w.start();
-    EXPECT_EQ(trace(), (std::vector<std::string>{"create 1", "create 2", "game start", "game start",
-                                                 "creation code A", "room start", "room start"}));
+    EXPECT_EQ(trace(), (std::vector<std::string>{"create 1", "create 2", "game start", "game start", "creation code A",
+                                                 "room start", "room start"}));
     trace().clear();
     w.gotoNextRoom();
     EXPECT_EQ(w.roomName(), "A");  // carried out at the end of the step
@@ -150,7 +150,8 @@ TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
          "layers[0].objects[0]: names no object type"},
         {"coords", R"({"layers": [{"type": "objectgroup", "objects": [{"type": "A", "x": "left"}]}]})",
          "layers[0].objects[0].x: expected a number"},
-        {"tiles", R"({"layers": [{"type": "tilelayer", "width": 1, "data": [7]}]})", "layers[0].data[0]: tile 7 is in no tileset"},
+        {"tiles", R"({"layers": [{"type": "tilelayer", "width": 1, "data": [7]}]})",
+         "layers[0].data[0]: tile 7 is in no tileset"},
         {"layer", R"({"layers": [{"type": "wobbly"}]})", "layers[0]: unknown layer type"},
         {"layertype", R"({"layers": [{"type": 5}]})", "layers[0].type: expected a text"},
         {"size", R"({"width": -3})", "room size must be positive"},

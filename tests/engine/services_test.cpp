@@ -46,7 +46,7 @@ TEST(Services, RequestsAreLoggedWithTheirStepAndForwarded) {
 // its own length, and the held one runs the rest of its own after the resume.
 TEST(Services, PauseHoldsOnlyTheSoundsAlreadyPlaying) {
     auto def = fixture::makeDefinition();
-    def->addSound(SoundInfo{4, "hit", "hit.ogg", 0.1, false});   // 6 steps
+    def->addSound(SoundInfo{4, "hit", "hit.ogg", 0.1, false});    // 6 steps
     def->addSound(SoundInfo{5, "tune", "tune.ogg", 0.1, false});  // 6 steps
     def->addRoom(fixture::room("R"));
     World w(def, 1);

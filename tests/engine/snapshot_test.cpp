@@ -67,7 +67,7 @@ TEST(Snapshot, ARestoredSnapshotRunsOnExactlyAsTheStraightRun) {
     branch = snap;
     tapEvery(branch, 30, 3);  // try other input from the branch point ...
     EXPECT_NE(branch.hash(), straight.hash());
-    branch = snap;            // ... then the same input again
+    branch = snap;  // ... then the same input again
     tapEvery(branch, 30, 5);
     EXPECT_EQ(branch.hash(), straight.hash());
     EXPECT_EQ(branch.count<Wanderer>(), straight.count<Wanderer>());

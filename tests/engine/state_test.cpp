@@ -111,7 +111,7 @@ TEST(Save, ALoadIsCarriedOutAtTheEndOfTheStepOverTheCurrentState) {
     w.state<TestState>().textkelo = Value("kept");
     w.create<Loader>(0, 0);
     w.step();
-    EXPECT_EQ(w.state<TestState>().velocidad.real(), 3);       // the load won over the handler's 99
+    EXPECT_EQ(w.state<TestState>().velocidad.real(), 3);         // the load won over the handler's 99
     EXPECT_EQ(w.state<TestState>().textkelo[0].text(), "kept");  // not in the file: keeps its value
     ASSERT_FALSE(w.log().empty());
     EXPECT_EQ(w.log().back().kind, RequestKind::Load);
@@ -131,7 +131,8 @@ TEST(Save, AMissingSlotDoesNothing) {
 }
 
 TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
-    const std::string good = R"({"format": "kalvorin-save", "version": 1, "room": "R", "globals": {"velocidad": {"0": 3}}})";
+    const std::string good =
+        R"({"format": "kalvorin-save", "version": 1, "room": "R", "globals": {"velocidad": {"0": 3}}})";
     struct Case {
         const char* name;
         std::string text;
@@ -147,7 +148,8 @@ TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
         {"unknown room", R"({"format": "kalvorin-save", "version": 1, "room": "ATLANTIS", "globals": {}})"},
         {"newer version", R"({"format": "kalvorin-save", "version": 2, "globals": {"velocidad": {"0": 3}}})"},
         // The first value is good; nothing at all may be applied.
-        {"bad after good", R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": {"0": 3}, "nivelgg": {"x": 1}}})"},
+        {"bad after good",
+         R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": {"0": 3}, "nivelgg": {"x": 1}}})"},
     };
     for (const Case& c : cases) {
         auto store = std::make_shared<MemorySaveStore>();
@@ -168,7 +170,8 @@ TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
 }
 
 TEST(Save, SlotNamesAreNeverPaths) {
-    for (const char* bad : {"", "../x", "a/b", "a.b", "C:", "..", "save 01", "ñ"}) EXPECT_FALSE(validSlotName(bad)) << bad;
+    for (const char* bad : {"", "../x", "a/b", "a.b", "C:", "..", "save 01", "ñ"})
+        EXPECT_FALSE(validSlotName(bad)) << bad;
     for (const char* ok : {"kalvorin", "save01", "save-49", "A_b"}) EXPECT_TRUE(validSlotName(ok)) << ok;
     auto store = std::make_shared<MemorySaveStore>();
     World w(definition(), 1);

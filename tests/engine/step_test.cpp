@@ -13,12 +13,18 @@ namespace {
 // Notes every phase it runs in.
 struct Phases : Object<Phases> {
     static void describe(TypeBuilder<Phases>& b) { b.name("StepPhases").sprite("S_BLOCK"); }
-    void onCreate() override { note("create"); alarm[0] = 1; }
+    void onCreate() override {
+        note("create");
+        alarm[0] = 1;
+    }
     void onBeginStep() override { note("begin"); }
     void onAlarm(int) override { note("alarm"); }
     void onKeyPressed(Key) override { note("key"); }
     void onMousePressed() override { note("mouse"); }
-    void onStep() override { note("step"); setHspeed(1); }
+    void onStep() override {
+        note("step");
+        setHspeed(1);
+    }
     void onOutsideRoom() override { note("outside"); }
     void onEndStep() override { note("end"); }
     void onDrawBegin() override { note("drawbegin"); }
@@ -42,15 +48,16 @@ TEST(Step, PhasesRunInTheContractOrder) {
     auto def = fixture::makeDefinition();
     def->addType<PhasesHitter>();
     def->addType<PhasesPartner>();
-    def->addRoom(fixture::room("R", {fixture::at("StepPhasesHitter", 2000, 10), fixture::at("StepPhasesPartner", 2001, 10)}));
+    def->addRoom(
+        fixture::room("R", {fixture::at("StepPhasesHitter", 2000, 10), fixture::at("StepPhasesPartner", 2001, 10)}));
     World w(def, 1);
     w.start();
     trace().clear();
     w.queueInput(InputEvent{InputEventKind::KeyDown, 0, 0, 0, Key::Space, {}});
     w.queueInput(InputEvent{InputEventKind::PointerDown, 0, 0, 0, Key::None, {}});
     w.step();
-    const std::vector<std::string> want = {"begin", "alarm", "key", "step", "outside", "collision",
-                                           "end", "drawbegin", "draw", "overlay", "animend"};
+    const std::vector<std::string> want = {"begin", "alarm",     "key",  "step",    "outside", "collision",
+                                           "end",   "drawbegin", "draw", "overlay", "animend"};
     EXPECT_EQ(trace(), want);
 }
 

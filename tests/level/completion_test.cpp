@@ -82,8 +82,8 @@ TEST(ProgressBar, ShowsTheRunnersShareOfTheRoomWidthWithinItsBounds) {
     struct Case {
         double x, width, previous, percent;
     };
-    const Case cases[] = {{0, 1000, 5, 0}, {250, 1000, 0, 25}, {1500, 1000, 0, 100}, {-30, 1000, 9, 0},
-                          {500, 0, 42, 42}};
+    const Case cases[] = {
+        {0, 1000, 5, 0}, {250, 1000, 0, 25}, {1500, 1000, 0, 100}, {-30, 1000, 9, 0}, {500, 0, 42, 42}};
     for (const Case& c : cases) EXPECT_DOUBLE_EQ(game::progressPercent(c.x, c.width, c.previous), c.percent);
 }
 
@@ -102,7 +102,8 @@ TEST(ProgressBar, DrawsTheUnroundedFillUnderTheFrameAndTheRoundedPercentage) {
         ADD_FAILURE() << "no " << what;
         return overlay.size();
     };
-    const std::size_t fill = find(eng::DrawKind::Rect, "fill"), frame = find(eng::DrawKind::Sprite, "SB____S_BARRA_VACIA"),
+    const std::size_t fill = find(eng::DrawKind::Rect, "fill"),
+                      frame = find(eng::DrawKind::Sprite, "SB____S_BARRA_VACIA"),
                       text = find(eng::DrawKind::Text, "percentage");
     ASSERT_LT(text, overlay.size());
     ASSERT_LT(frame, overlay.size());

@@ -21,9 +21,9 @@ TEST(CubeAngle, SnapAndClampFollowTheirTables) {
         double out;
     };
     const Case cases[] = {
-        {-133, true, -90},   {-140, true, -180}, {-250, true, -270}, {-315, true, -675},
-        {50, true, -310},    {-225, true, -585}, {-46, true, -406},  {-90, false, -90},
-        {-100, false, -90},  {-20, false, -20},  {-300, false, -270},
+        {-133, true, -90},  {-140, true, -180}, {-250, true, -270},  {-315, true, -675},
+        {50, true, -310},   {-225, true, -585}, {-46, true, -406},   {-90, false, -90},
+        {-100, false, -90}, {-20, false, -20},  {-300, false, -270},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.in);
@@ -202,7 +202,9 @@ TEST_P(CubeDeath, GivesExactlyOneDeathObjectAndARestart59StepsLater) {
 INSTANTIATE_TEST_SUITE_P(Hits, CubeDeath,
                          ::testing::Values(DeathCase{"side of a block", ".......#................................"},
                                            DeathCase{"spike", ".......^................................"}),
-                         [](const auto& info) { return std::string(info.param.row7.find('#') != std::string::npos ? "BlockSide" : "Spike"); });
+                         [](const auto& info) {
+                             return std::string(info.param.row7.find('#') != std::string::npos ? "BlockSide" : "Spike");
+                         });
 
 TEST(CubeDeath, EveryNinthDeathRequestsAnAdvert) {
     lv::Run run(lv::flatLevel("N_KALVORIN_01", 40, 2, ".....^.................................."));
@@ -336,9 +338,14 @@ TEST(DeathEffect, TheChosenEffectByNumberAndNoneOutsideTheTable) {
         eng::Value deathxd;
         const char* sprite;
     };
-    const Case cases[] = {{eng::Value(1), "S_MUERTE_01"}, {eng::Value(9), "S_MUERTE_09"}, {eng::Value(16), "S_MUERTE_16"},
-                          {eng::Value(0), ""},            {eng::Value(17), ""},           {eng::Value(2.5), ""},
-                          {eng::Value(), ""},             {eng::Value(-3), ""}};
+    const Case cases[] = {{eng::Value(1), "S_MUERTE_01"},
+                          {eng::Value(9), "S_MUERTE_09"},
+                          {eng::Value(16), "S_MUERTE_16"},
+                          {eng::Value(0), ""},
+                          {eng::Value(17), ""},
+                          {eng::Value(2.5), ""},
+                          {eng::Value(), ""},
+                          {eng::Value(-3), ""}};
     for (const Case& c : cases) EXPECT_EQ(game::deathEffectSprite(c.deathxd), c.sprite) << c.deathxd.real();
 
     // Played from its first frame, then the empty picture once it has run.

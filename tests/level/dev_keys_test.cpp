@@ -18,7 +18,7 @@ TEST(DeveloperKeys, ActOnlyInDeveloperMode) {
     const Case cases[] = {
         {'n', true, "MENU_LVS", false},      {'n', false, "LVL_VANTOR_02", false},
         {'p', true, "LVL_VANTOR_02", false},  // the first room of the order has no previous
-        {'a', true, "LVL_VANTOR_02", true},   {'a', false, "LVL_VANTOR_02", false},
+        {'a', true, "LVL_VANTOR_02", true},  {'a', false, "LVL_VANTOR_02", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.key << (c.dev ? " with --dev" : " without"));

@@ -9,8 +9,8 @@
 
 #include "core/defaults.h"
 #include "core/game_run.h"
-#include "core/sound_numbers.h"
 #include "core/registration.h"
+#include "core/sound_numbers.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
 #include "level/P_BALL_NORMAL.h"
@@ -98,7 +98,6 @@ TEST(KalvorinLevel1, TheSameRunWithNoInputDies) {
 }
 
 }  // namespace
-
 
 namespace {
 

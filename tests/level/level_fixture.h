@@ -18,8 +18,8 @@
 
 namespace lv {
 
-inline eng::SpriteInfo sprite(std::string name, int frames, double w, double h, double ox, double oy,
-                              double l, double t, double r, double b) {
+inline eng::SpriteInfo sprite(std::string name, int frames, double w, double h, double ox, double oy, double l,
+                              double t, double r, double b) {
     eng::SpriteInfo s;
     s.name = std::move(name);
     s.frames = frames;
@@ -149,8 +149,8 @@ private:
         d.addSprite(sprite("S_PELIGRO_01", 1, 64, 64, 0, 0, 24, 28, 40, 64));
         d.addSprite(sprite("S_PELIGRO_02", 1, 64, 64, 0, 0, 24, 46, 40, 64));
         d.addSprite(sprite("S_QUITA_JUGADOR", 1, 64, 64, 0, 0, 0, 0, 64, 64));
-        for (const char* portal : {"S_PORTAL_CUBO", "S_PORTAL_GRAVEDAD_INVERSA",
-                                   "S_PORTAL_IZQUIERDA", "S_PORTAL_DERECHA"})
+        for (const char* portal :
+             {"S_PORTAL_CUBO", "S_PORTAL_GRAVEDAD_INVERSA", "S_PORTAL_IZQUIERDA", "S_PORTAL_DERECHA"})
             d.addSprite(sprite(portal, 1, 64, 192, 0, 0, 0, 0, 64, 192));
         for (const char* icon : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_ICONOS_CUBO_3"})
             d.addSprite(sprite(icon, 143, 128, 128, 64, 64, 0, 0, 128, 128));

@@ -48,8 +48,8 @@ TEST(PauseInLevel, APauseDuringTheWaitDelaysTheSpawnByThePausedSteps) {
         const char* how;
         void (*pause)(eng::World&);
     };
-    for (const Case& c : {Case{"Escape", [](eng::World& w) { releaseKey(w, eng::Key::Escape); }},
-                          Case{"tap", tapPauseButton}}) {
+    for (const Case& c :
+         {Case{"Escape", [](eng::World& w) { releaseKey(w, eng::Key::Escape); }}, Case{"tap", tapPauseButton}}) {
         SCOPED_TRACE(c.how);
         fx::Level lvl = runLevel();
         eng::World& w = lvl.start(entered);
@@ -76,9 +76,12 @@ std::int64_t stepsToRestart(fx::Level& lvl, void (*pause)(eng::World&), int paus
     w.destroy(*cube);
     const std::int64_t died = w.stepCount();
     for (int i = 0; i < 300; ++i) {
-        if (i == pauseAfter) pause(w);
-        else if (i == pauseAfter + pausedFor) releaseKey(w, eng::Key::Space);
-        else w.step();
+        if (i == pauseAfter)
+            pause(w);
+        else if (i == pauseAfter + pausedFor)
+            releaseKey(w, eng::Key::Space);
+        else
+            w.step();
         if (!w.exists<game::O_MUERTE_01>() && lvl.state().pause == 0) break;
     }
     return w.stepCount() - died;
@@ -107,8 +110,8 @@ TEST(PauseInLevel, PlayerRunnerAnchorAndViewStandStillUntilTheResume) {
     const double playerX = w.find<game::P_BALL_NORMAL>()->x;
     const double viewX = w.view().x;
     releaseKey(w, eng::Key::Back);
-    for (bool frozen : {w.exists<game::P_BALL_NORMAL>(), w.exists<game::object294>(),
-                        w.exists<game::O_VIEW_1>(), w.exists<game::CONTROL_ROOM>()})
+    for (bool frozen : {w.exists<game::P_BALL_NORMAL>(), w.exists<game::object294>(), w.exists<game::O_VIEW_1>(),
+                        w.exists<game::CONTROL_ROOM>()})
         EXPECT_FALSE(frozen);
     lvl.steps(40);
     EXPECT_EQ(w.view().x, viewX);

@@ -165,8 +165,10 @@ TEST(PauseScreen, ResumeActsOneStepAfterTheReleaseOrSpace) {
         tap(w, kPauseX, kPauseY);
         lvl.steps(3);
         const std::size_t from = w.log().size();
-        if (bySpace) key(w, eng::Key::Space);
-        else tap(w, kPlayX, kPlayY);
+        if (bySpace)
+            key(w, eng::Key::Space);
+        else
+            tap(w, kPlayX, kPlayY);
         EXPECT_EQ(lvl.state().pause, 1);
         w.step();
         EXPECT_EQ(lvl.state().pause, 0);
@@ -231,10 +233,12 @@ TEST(PauseAdverts, EachInteractionMakesTheRequestsItShould) {
         {"Back while paused", [](eng::World& w) { key(w, eng::Key::Back); }, 2, true},
         {"press on menu", [](eng::World& w) { press(w, kMenuX, kMenuY); }, 1, false},
         {"press and release on menu", [](eng::World& w) { tap(w, kMenuX, kMenuY); }, 2, true},
-        {"press on menu, release away", [](eng::World& w) {
+        {"press on menu, release away",
+         [](eng::World& w) {
              press(w, kMenuX, kMenuY);
              release(w, 10, 500);
-         }, 1, false},
+         },
+         1, false},
         {"tap resume", [](eng::World& w) { tap(w, kPlayX, kPlayY); }, 0, false},
     };
     for (const Case& c : cases) {

@@ -24,9 +24,8 @@ TEST(PlayerControl, EndStepRunsAtTheTableSpeedInTheRunDirection) {
         double speed;
     };
     // 9 is outside the table: the speed of the step before (10) stays.
-    const Case cases[] = {{0, 0, 0},    {0, 1, 0},      {0.25, 0, 5},  {0.5, 0, 7.5}, {1, 0, 10},
-                          {1, 1, -10},  {2, 0, 12.5},   {3, 1, -15},   {4, 0, 17.5},  {5, 1, -20},
-                          {9, 0, 10},   {9, 1, 10}};
+    const Case cases[] = {{0, 0, 0},    {0, 1, 0},   {0.25, 0, 5}, {0.5, 0, 7.5}, {1, 0, 10}, {1, 1, -10},
+                          {2, 0, 12.5}, {3, 1, -15}, {4, 0, 17.5}, {5, 1, -20},   {9, 0, 10}, {9, 1, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << c.code << " direction " << c.direction);
         lv::Run run(lv::flatLevel("LVL_VANTOR_01", 60));

@@ -19,12 +19,12 @@ game::CONTROL_ROOM& controller(eng::World& w) { return *w.find<game::CONTROL_ROO
 TEST(ViewZoom, EasesToEachTargetInWholeStepsAndRestsExactly) {
     struct Case {
         double code;
-        int steps;       // from factor 1 to the target
+        int steps;  // from factor 1 to the target
         double target;
         double width, height;
     };
-    const Case cases[] = {{4, 30, 1.6, 1638.4, 920}, {2, 10, 1.2, 1228.8, 690},
-                          {3, 15, 0.7, 716.8, 402.5}, {1, 0, 1.0, 1024, 575}};
+    const Case cases[] = {
+        {4, 30, 1.6, 1638.4, 920}, {2, 10, 1.2, 1228.8, 690}, {3, 15, 0.7, 716.8, 402.5}, {1, 0, 1.0, 1024, 575}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "zoom " << c.code);
         fx::Level lvl = controlledLevel();
@@ -98,8 +98,11 @@ TEST(ViewTurn, SpinsHalfADegreePerStepAndAngleTriggersJump) {
         int steps;
         double viewAngle;
     };
-    const Case cases[] = {{90, 1, 120, 150}, {90, -1, 120, 30}, {0, -1, 1000, -500},
-                          {25, 0, 50, 25},  {40, 2, 50, 0}};  // an unknown spin does nothing
+    const Case cases[] = {{90, 1, 120, 150},
+                          {90, -1, 120, 30},
+                          {0, -1, 1000, -500},
+                          {25, 0, 50, 25},
+                          {40, 2, 50, 0}};  // an unknown spin does nothing
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "from " << c.startAngle << " spin " << c.spin);
         fx::Level lvl = controlledLevel();

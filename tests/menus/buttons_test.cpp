@@ -2,14 +2,14 @@
 // every back button, and the rooms' creation code.
 #include <gtest/gtest.h>
 
-#include "core/game_run.h"
-#include "core/O_MUSICA_MENUS.h"
 #include "core/OPEN.h"
+#include "core/O_MUSICA_MENUS.h"
+#include "core/game_run.h"
 #include "core/sound_numbers.h"
 #include "menus/B_EXTRAS_PRINCIPAL.h"
 #include "menus/B_ICONOS.h"
-#include "menus/B_SALIR.h"
 #include "menus/B_LEVELS.h"
+#include "menus/B_SALIR.h"
 #include "menus/O_ATRAS_PRINCIPAL_02.h"
 #include "menus/O_PLAY_3D.h"
 #include "menus/O_PLAY_VANTOR.h"
@@ -26,7 +26,7 @@ protected:
 };
 
 TEST_F(MainMenu, ReleaseOverLevelsEntersTheLevelListFifteenStepsLater) {
-    run.tap<B_LEVELS>();  // step s
+    run.tap<B_LEVELS>();                     // step s
     EXPECT_TRUE(run.state().mensajes == 1);  // locked in the step of the release
     EXPECT_EQ(run.world.count<object382>(), 1);
     run.step(14);
@@ -279,8 +279,8 @@ namespace {
 
 // A release over two overlapping controls would act on both.
 TEST_F(MainMenu, NoTwoControlsOfAMenuRoomOverlap) {
-    for (const char* room : {"MENU_PRINCIPAL", "MENU_LVS", "MENU_GAMES", "MENU_VANTOR",
-                             "MENU_ICONOS_01", "MENU_KALVORIN", "MENU_VAULT_KALVR"}) {
+    for (const char* room : {"MENU_PRINCIPAL", "MENU_LVS", "MENU_GAMES", "MENU_VANTOR", "MENU_ICONOS_01",
+                             "MENU_KALVORIN", "MENU_VAULT_KALVR"}) {
         SCOPED_TRACE(room);
         run.enter(room);
         std::vector<std::pair<std::string, eng::Instance::Box>> boxes;
@@ -295,8 +295,7 @@ TEST_F(MainMenu, NoTwoControlsOfAMenuRoomOverlap) {
                 << boxes[a].first << " leaves the screen";
             for (std::size_t b = a + 1; b < boxes.size(); ++b) {
                 const auto& B = boxes[b].second;
-                const bool overlap = A.left < B.right && B.left < A.right && A.top < B.bottom &&
-                                     B.top < A.bottom;
+                const bool overlap = A.left < B.right && B.left < A.right && A.top < B.bottom && B.top < A.bottom;
                 EXPECT_FALSE(overlap) << boxes[a].first << " and " << boxes[b].first;
             }
         }

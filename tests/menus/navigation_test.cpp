@@ -11,11 +11,11 @@ namespace game::testing {
 namespace {
 
 struct NavCase {
-    const char* via;      // entered first, so it is the hub room `rooms`
-    const char* room;     // the room that holds the button
+    const char* via;   // entered first, so it is the hub room `rooms`
+    const char* room;  // the room that holds the button
     const char* button;
-    const char* expected; // the room fifteen steps after the release
-    eng::Value juego;     // the play style then; unset: not checked
+    const char* expected;  // the room fifteen steps after the release
+    eng::Value juego;      // the play style then; unset: not checked
 };
 
 const NavCase kNavigation[] = {

@@ -33,9 +33,9 @@ TEST(ScriptedRun, TapsAndKeysLeadThroughTheMenusAndQuitWritesTheSlot) {
                   "390 tap B_ATRAS_PRINCIPAL\n"
                   "450 tap B_SALIR\n";
     }
-    const std::string cmd = std::string(KALVORIN_BIN_DIR) + "/src/kalvorin --headless --steps 700" +
-                            " --save-dir " + (dir / "save").string() + " --input " +
-                            (dir / "input.txt").string() + " --report " + (dir / "report.json").string();
+    const std::string cmd = std::string(KALVORIN_BIN_DIR) + "/src/kalvorin --headless --steps 700" + " --save-dir " +
+                            (dir / "save").string() + " --input " + (dir / "input.txt").string() + " --report " +
+                            (dir / "report.json").string();
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
 
     std::ifstream in(dir / "report.json");
@@ -44,9 +44,8 @@ TEST(ScriptedRun, TapsAndKeysLeadThroughTheMenusAndQuitWritesTheSlot) {
     for (const auto& e : report["log"]) {
         if (e["kind"] == "room-change") rooms.push_back(e["text"]);
     }
-    const std::vector<std::string> expected{"Valores",        "N_CAARGA",       "MENU_PRINCIPAL",
-                                            "MENU_LVS",       "MENU_PRINCIPAL", "MENU_ICONOS_01",
-                                            "MENU_PRINCIPAL"};
+    const std::vector<std::string> expected{"Valores",        "N_CAARGA",       "MENU_PRINCIPAL", "MENU_LVS",
+                                            "MENU_PRINCIPAL", "MENU_ICONOS_01", "MENU_PRINCIPAL"};
     EXPECT_EQ(rooms, expected);
     EXPECT_EQ(report["globals"]["sonido"][0], 1.0);
     EXPECT_LT(report["step"].get<int>(), 699);  // the quit button ended the run

@@ -2,8 +2,8 @@
 // buttons with their placeholder pages.
 #include <gtest/gtest.h>
 
-#include "core/game_run.h"
 #include "core/O_MUSICA_MENUS.h"
+#include "core/game_run.h"
 #include "core/settings.h"
 #include "core/sound_numbers.h"
 #include "menus/O_CORVIN.h"

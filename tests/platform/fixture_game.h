@@ -19,11 +19,11 @@
 namespace fixture {
 
 struct FxState : eng::State<FxState> {
-    eng::ValueArray pulsado;   // releases over FxButton
-    eng::ValueArray senuelo;   // releases over FxDecoy
-    eng::ValueArray sostenido; // per step: any pointer held
-    eng::ValueArray soltado;   // per step: any pointer released
-    eng::ValueArray derecho;   // per step: the right button held
+    eng::ValueArray pulsado;    // releases over FxButton
+    eng::ValueArray senuelo;    // releases over FxDecoy
+    eng::ValueArray sostenido;  // per step: any pointer held
+    eng::ValueArray soltado;    // per step: any pointer released
+    eng::ValueArray derecho;    // per step: the right button held
     void visit(eng::StateVisitor& v) override {
         ENG_FIELD(v, pulsado);
         ENG_FIELD(v, senuelo);

@@ -58,9 +58,15 @@ TEST(InputScript, KeyNames) {
         const char* name;
         eng::Key key;
     } cases[] = {
-        {"escape", eng::Key::Escape}, {"backspace", eng::Key::Back}, {"enter", eng::Key::Enter},
-        {"space", eng::Key::Space},   {"a", static_cast<eng::Key>('A')}, {"x", static_cast<eng::Key>('X')},
-        {"Escape", eng::Key::None},   {"f1", eng::Key::None},          {"", eng::Key::None},
+        {"escape", eng::Key::Escape},
+        {"backspace", eng::Key::Back},
+        {"enter", eng::Key::Enter},
+        {"space", eng::Key::Space},
+        {"a", static_cast<eng::Key>('A')},
+        {"x", static_cast<eng::Key>('X')},
+        {"Escape", eng::Key::None},
+        {"f1", eng::Key::None},
+        {"", eng::Key::None},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::keyFromName(c.name), c.key) << c.name;
 }

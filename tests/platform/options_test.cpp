@@ -11,10 +11,10 @@ namespace {
 using platform::parseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
-    const auto r = parseCommandLine({"--headless", "--steps", "600", "--seed", "42", "--save-dir", "/tmp/s",
-                                     "--input", "in.txt", "--report", "r.json", "--screenshot", "1:a.png",
-                                     "--screenshot", "600:dir/b.png", "--room", "MENU_PRINCIPAL", "--mute",
-                                     "--fullscreen", "--dev"});
+    const auto r = parseCommandLine({"--headless", "--steps",        "600",     "--seed",       "42",
+                                     "--save-dir", "/tmp/s",         "--input", "in.txt",       "--report",
+                                     "r.json",     "--screenshot",   "1:a.png", "--screenshot", "600:dir/b.png",
+                                     "--room",     "MENU_PRINCIPAL", "--mute",  "--fullscreen", "--dev"});
     ASSERT_EQ(r.error, "");
     const auto& o = r.options;
     EXPECT_TRUE(o.headless);

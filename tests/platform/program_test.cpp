@@ -87,9 +87,9 @@ TEST(Program, SameScriptAndSeedGiveTheSameRun) {
 TEST(Program, RoomOptionStartsALevelAsFromAMenu) {
     const std::string dir = fixture::scratchDir();
     const std::string report = dir + "/level.json";
-    const Result r = runProgram("--headless --steps 5000 --room N_KALVORIN_01 --input " +
-                                std::string(KALVORIN_DATA_DIR) + "/levels/N_KALVORIN_01.input --report " + report +
-                                " --save-dir " + dir + "/level-saves");
+    const Result r =
+        runProgram("--headless --steps 5000 --room N_KALVORIN_01 --input " + std::string(KALVORIN_DATA_DIR) +
+                   "/levels/N_KALVORIN_01.input --report " + report + " --save-dir " + dir + "/level-saves");
     ASSERT_EQ(r.status, 0) << r.output;
     std::ifstream in(report);
     const nlohmann::json j = nlohmann::json::parse(in);

@@ -212,9 +212,9 @@ TEST(ScreenshotShapes, LinesRectsAndAlphaDrawAsAsked) {
         int x, y, grey;  // expected grey level (white drawn on black)
         const char* what;
     } probes[] = {
-        {200, 100, 255, "line centre"},    {200, 96, 255, "inside a width-10 line"},
+        {200, 100, 255, "line centre"},           {200, 96, 255, "inside a width-10 line"},
         {200, 108, 0, "beyond the line's width"}, {400, 100, 255, "outline's left edge"},
-        {450, 100, 0, "outline's inside"}, {650, 100, 128, "half alpha"},
+        {450, 100, 0, "outline's inside"},        {650, 100, 128, "half alpha"},
     };
     for (const auto& p : probes) EXPECT_NEAR(pixelAt(s, p.x, p.y).r, p.grey, 3) << p.what;
 }
@@ -244,7 +244,8 @@ TEST(ScreenshotStrips, FramesOfAStripWiderThanOneTextureDrawRight) {
         c.y = 100;
         list.room.push_back(c);
         canvas.draw(list);
-        for (int x : {101, 164, 227}) EXPECT_EQ(pixelAt(canvas.surface(), x, 104).r, frame * 3 + 40) << "frame " << frame;
+        for (int x : {101, 164, 227})
+            EXPECT_EQ(pixelAt(canvas.surface(), x, 104).r, frame * 3 + 40) << "frame " << frame;
     }
 }
 

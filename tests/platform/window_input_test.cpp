@@ -83,8 +83,8 @@ TEST(WindowInput, KeysTheGameKnows) {
         SDL_Keycode sdl;
         eng::Key key;
     } cases[] = {
-        {SDLK_ESCAPE, eng::Key::Escape}, {SDLK_BACKSPACE, eng::Key::Back}, {SDLK_AC_BACK, eng::Key::Back},
-        {SDLK_RETURN, eng::Key::Enter},  {SDLK_KP_ENTER, eng::Key::Enter}, {SDLK_SPACE, eng::Key::Space},
+        {SDLK_ESCAPE, eng::Key::Escape},   {SDLK_BACKSPACE, eng::Key::Back},  {SDLK_AC_BACK, eng::Key::Back},
+        {SDLK_RETURN, eng::Key::Enter},    {SDLK_KP_ENTER, eng::Key::Enter},  {SDLK_SPACE, eng::Key::Space},
         {SDLK_a, eng::keyFromLetter('a')}, {SDLK_z, eng::keyFromLetter('z')}, {SDLK_F1, eng::Key::None},
     };
     for (const auto& c : cases) EXPECT_EQ(platform::keyFromSdl(c.sdl), c.key) << c.sdl;

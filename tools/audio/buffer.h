@@ -9,8 +9,7 @@ namespace audio {
 
 struct StereoBuffer {
     StereoBuffer() = default;
-    StereoBuffer(std::size_t frames, double sampleRate)
-        : left(frames, 0.0f), right(frames, 0.0f), fs(sampleRate) {}
+    StereoBuffer(std::size_t frames, double sampleRate) : left(frames, 0.0f), right(frames, 0.0f), fs(sampleRate) {}
 
     std::size_t frames() const { return left.size(); }
     // Adds one frame; writes past the end are dropped (tails of the last notes).

@@ -11,8 +11,7 @@ namespace {
 
 SoundEntry songEntry(int number, const std::string& file, Song (*make)()) {
     const Song song = make();
-    return {number, song.name, file, true, song.loops, song.bpm,
-            [make](double fs) { return renderSong(make(), fs); }};
+    return {number, song.name, file, true, song.loops, song.bpm, [make](double fs) { return renderSong(make(), fs); }};
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ inline constexpr double kSampleRate = 32000.0;
 inline constexpr float kQuality = 0.0f;
 
 struct SoundEntry {
-    int number;         // the game's sound number
-    std::string name;   // the game's sound name
-    std::string file;   // file name in the sounds folder
-    bool music;         // a tune rather than an effect
-    bool loops;         // made to repeat seamlessly
-    double bpm;         // tempo; 0 for the effect
+    int number;        // the game's sound number
+    std::string name;  // the game's sound name
+    std::string file;  // file name in the sounds folder
+    bool music;        // a tune rather than an effect
+    bool loops;        // made to repeat seamlessly
+    double bpm;        // tempo; 0 for the effect
     std::function<StereoBuffer(double fs)> render;
 };
 

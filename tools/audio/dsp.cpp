@@ -8,32 +8,32 @@ double Oscillator::next(double hz, double fs, double pulseWidth) {
     const double dt = std::min(hz / fs, 0.5);
     double out = 0.0;
     switch (wave_) {
-    case Wave::Sine:
-        out = std::sin(2.0 * kPi * phase_);
-        break;
-    case Wave::Saw:
-        out = 2.0 * phase_ - 1.0 - polyBlep(phase_, dt);
-        break;
-    case Wave::Square: {
-        double shifted = phase_ + (1.0 - pulseWidth);
-        shifted -= std::floor(shifted);
-        // Minus the pulse's mean, so narrow pulses add no offset to the mix.
-        out = (phase_ < pulseWidth ? 1.0 : -1.0) + polyBlep(phase_, dt) - polyBlep(shifted, dt) -
-              (2.0 * pulseWidth - 1.0);
-        break;
-    }
-    case Wave::Triangle: {
-        // A leaky integral of the band-limited square keeps the triangle clean too.
-        double shifted = phase_ + 0.5;
-        shifted -= std::floor(shifted);
-        const double sq = (phase_ < 0.5 ? 1.0 : -1.0) + polyBlep(phase_, dt) - polyBlep(shifted, dt);
-        triState_ = 4.0 * dt * sq + (1.0 - 0.002) * triState_;
-        out = triState_;
-        break;
-    }
-    case Wave::Noise:
-        out = noise_.next();
-        break;
+        case Wave::Sine:
+            out = std::sin(2.0 * kPi * phase_);
+            break;
+        case Wave::Saw:
+            out = 2.0 * phase_ - 1.0 - polyBlep(phase_, dt);
+            break;
+        case Wave::Square: {
+            double shifted = phase_ + (1.0 - pulseWidth);
+            shifted -= std::floor(shifted);
+            // Minus the pulse's mean, so narrow pulses add no offset to the mix.
+            out = (phase_ < pulseWidth ? 1.0 : -1.0) + polyBlep(phase_, dt) - polyBlep(shifted, dt) -
+                  (2.0 * pulseWidth - 1.0);
+            break;
+        }
+        case Wave::Triangle: {
+            // A leaky integral of the band-limited square keeps the triangle clean too.
+            double shifted = phase_ + 0.5;
+            shifted -= std::floor(shifted);
+            const double sq = (phase_ < 0.5 ? 1.0 : -1.0) + polyBlep(phase_, dt) - polyBlep(shifted, dt);
+            triState_ = 4.0 * dt * sq + (1.0 - 0.002) * triState_;
+            out = triState_;
+            break;
+        }
+        case Wave::Noise:
+            out = noise_.next();
+            break;
     }
     phase_ += dt;
     phase_ -= std::floor(phase_);
@@ -73,9 +73,12 @@ double Svf::process(double in, FilterMode mode) {
     ic1_ = 2.0 * v1 - ic1_;
     ic2_ = 2.0 * v2 - ic2_;
     switch (mode) {
-    case FilterMode::LowPass: return v2;
-    case FilterMode::BandPass: return v1;
-    case FilterMode::HighPass: return in - k_ * v1 - v2;
+        case FilterMode::LowPass:
+            return v2;
+        case FilterMode::BandPass:
+            return v1;
+        case FilterMode::HighPass:
+            return in - k_ * v1 - v2;
     }
     return v2;
 }

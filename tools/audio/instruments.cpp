@@ -33,8 +33,8 @@ std::size_t firstFrame(double start, double fs) {
 
 }  // namespace
 
-void renderNote(const Patch& p, double midi, double start, double held, double velocity,
-                std::uint32_t seed, StereoBuffer& out, double fromMidi) {
+void renderNote(const Patch& p, double midi, double start, double held, double velocity, std::uint32_t seed,
+                StereoBuffer& out, double fromMidi) {
     const double fs = out.fs;
     const int voices = std::max(1, p.voices);
     std::vector<Oscillator> oscs;
@@ -239,17 +239,31 @@ void renderTom(const Kit& k, std::size_t begin, double vel, double pitchOffset, 
 
 }  // namespace
 
-void renderDrum(const Kit& kit, Drum drum, double start, double velocity, double pitchOffset,
-                std::uint32_t seed, StereoBuffer& out) {
+void renderDrum(const Kit& kit, Drum drum, double start, double velocity, double pitchOffset, std::uint32_t seed,
+                StereoBuffer& out) {
     const std::size_t begin = firstFrame(start, out.fs);
     switch (drum) {
-    case Drum::Kick: renderKick(kit, begin, velocity, out); break;
-    case Drum::Snare: renderSnare(kit, begin, velocity, seed, out); break;
-    case Drum::Clap: renderClap(kit, begin, velocity, seed, out); break;
-    case Drum::Hat: renderHat(kit, begin, velocity, kit.hatDecay, 0.25, seed, out); break;
-    case Drum::OpenHat: renderHat(kit, begin, velocity, kit.openHatDecay, -0.2, seed, out); break;
-    case Drum::Crash: renderCrash(kit, begin, velocity, seed, out); break;
-    case Drum::Tom: renderTom(kit, begin, velocity, pitchOffset, out); break;
+        case Drum::Kick:
+            renderKick(kit, begin, velocity, out);
+            break;
+        case Drum::Snare:
+            renderSnare(kit, begin, velocity, seed, out);
+            break;
+        case Drum::Clap:
+            renderClap(kit, begin, velocity, seed, out);
+            break;
+        case Drum::Hat:
+            renderHat(kit, begin, velocity, kit.hatDecay, 0.25, seed, out);
+            break;
+        case Drum::OpenHat:
+            renderHat(kit, begin, velocity, kit.openHatDecay, -0.2, seed, out);
+            break;
+        case Drum::Crash:
+            renderCrash(kit, begin, velocity, seed, out);
+            break;
+        case Drum::Tom:
+            renderTom(kit, begin, velocity, pitchOffset, out);
+            break;
     }
 }
 

@@ -42,16 +42,16 @@ struct Patch {
 // Adds one note of `patch` at `midi` starting at `start` seconds, held for
 // `held` seconds, into `out`. `seed` picks oscillator phases and noise.
 // With the patch's glide set, the pitch slides in from `fromMidi`.
-void renderNote(const Patch& patch, double midi, double start, double held, double velocity,
-                std::uint32_t seed, StereoBuffer& out, double fromMidi = -1.0);
+void renderNote(const Patch& patch, double midi, double start, double held, double velocity, std::uint32_t seed,
+                StereoBuffer& out, double fromMidi = -1.0);
 
 enum class Drum { Kick, Snare, Clap, Hat, OpenHat, Crash, Tom };
 
 // The drum kit's sound: each song sets its own.
 struct Kit {
-    double kickHigh = 170.0;  // pitch sweep start, Hz
-    double kickLow = 48.0;    // pitch it settles at
-    double kickSweep = 0.035; // seconds of the sweep
+    double kickHigh = 170.0;   // pitch sweep start, Hz
+    double kickLow = 48.0;     // pitch it settles at
+    double kickSweep = 0.035;  // seconds of the sweep
     double kickDecay = 0.38;
     double kickClick = 0.25;
     double kickDrive = 1.6;
@@ -69,8 +69,8 @@ struct Kit {
 };
 
 // Adds one drum hit at `start` seconds; `pitchOffset` (semitones) tunes toms.
-void renderDrum(const Kit& kit, Drum drum, double start, double velocity, double pitchOffset,
-                std::uint32_t seed, StereoBuffer& out);
+void renderDrum(const Kit& kit, Drum drum, double start, double velocity, double pitchOffset, std::uint32_t seed,
+                StereoBuffer& out);
 
 // A noise sweep rising over `length` seconds into the next section.
 void renderRiser(double start, double length, double velocity, std::uint32_t seed, StereoBuffer& out);

@@ -3,8 +3,8 @@
 //   sound_gen OUT_DIR [JOBS]
 #include <algorithm>
 #include <atomic>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <fstream>

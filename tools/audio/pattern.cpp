@@ -16,11 +16,16 @@ constexpr std::array<int, 7> kMixolydian{0, 2, 4, 5, 7, 9, 10};
 
 const std::array<int, 7>& steps(Scale scale) {
     switch (scale) {
-    case Scale::Major: return kMajor;
-    case Scale::Minor: return kMinor;
-    case Scale::Dorian: return kDorian;
-    case Scale::HarmonicMinor: return kHarmonicMinor;
-    case Scale::Mixolydian: return kMixolydian;
+        case Scale::Major:
+            return kMajor;
+        case Scale::Minor:
+            return kMinor;
+        case Scale::Dorian:
+            return kDorian;
+        case Scale::HarmonicMinor:
+            return kHarmonicMinor;
+        case Scale::Mixolydian:
+            return kMixolydian;
     }
     return kMajor;
 }
@@ -60,19 +65,28 @@ Pattern parsePattern(std::string_view text) {
         if (i >= text.size()) fail(text, tokenStart, "token cut short");
         const char head = text[i++];
         switch (head) {
-        case '.': step.kind = StepKind::Rest; break;
-        case '-': step.kind = StepKind::Hold; break;
-        case 'X': step = {StepKind::Hit, 0, 0, 1.0}; break;
-        case 'x': step = {StepKind::Hit, 0, 0, 0.8}; break;
-        case 'o': step = {StepKind::Hit, 0, 0, 0.5}; break;
-        default:
-            if (head < '1' || head > '7') fail(text, i - 1, std::string("unknown token '") + head + "'");
-            step.kind = StepKind::Degree;
-            step.degree = head - '1';
-            step.velocity = 0.85;
+            case '.':
+                step.kind = StepKind::Rest;
+                break;
+            case '-':
+                step.kind = StepKind::Hold;
+                break;
+            case 'X':
+                step = {StepKind::Hit, 0, 0, 1.0};
+                break;
+            case 'x':
+                step = {StepKind::Hit, 0, 0, 0.8};
+                break;
+            case 'o':
+                step = {StepKind::Hit, 0, 0, 0.5};
+                break;
+            default:
+                if (head < '1' || head > '7') fail(text, i - 1, std::string("unknown token '") + head + "'");
+                step.kind = StepKind::Degree;
+                step.degree = head - '1';
+                step.velocity = 0.85;
         }
-        if ((step.kind == StepKind::Rest || step.kind == StepKind::Hold) &&
-            (accent || step.accidental != 0))
+        if ((step.kind == StepKind::Rest || step.kind == StepKind::Hold) && (accent || step.accidental != 0))
             fail(text, tokenStart, "a rest or hold cannot be accented or altered");
         while (i < text.size() && (text[i] == '\'' || text[i] == ',')) {
             if (step.kind != StepKind::Degree) fail(text, i, "octave mark on a token that is not a degree");
@@ -84,8 +98,7 @@ Pattern parsePattern(std::string_view text) {
             const bool noteBefore = std::any_of(out.begin(), out.end(), [](const Step& s) {
                 return s.kind == StepKind::Hit || s.kind == StepKind::Degree;
             });
-            if (!noteBefore || out.back().kind == StepKind::Rest)
-                fail(text, tokenStart, "hold with no note before it");
+            if (!noteBefore || out.back().kind == StepKind::Rest) fail(text, tokenStart, "hold with no note before it");
         }
         out.push_back(step);
     }

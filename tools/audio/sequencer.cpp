@@ -12,34 +12,52 @@ namespace {
 // Home octave of each pitched role relative to the song's tonic.
 int homeOffset(Role role) {
     switch (role) {
-    case Role::Bass: return -24;
-    case Role::Pad: return -5;  // lowest pad tone; chords fold into the octave above
-    case Role::Arp: return 12;
-    case Role::Lead: return 12;
-    case Role::Counter: return 0;
-    default: return 0;
+        case Role::Bass:
+            return -24;
+        case Role::Pad:
+            return -5;  // lowest pad tone; chords fold into the octave above
+        case Role::Arp:
+            return 12;
+        case Role::Lead:
+            return 12;
+        case Role::Counter:
+            return 0;
+        default:
+            return 0;
     }
 }
 
 bool isDrum(Role role) {
     switch (role) {
-    case Role::Kick: case Role::Snare: case Role::Clap: case Role::Hat:
-    case Role::OpenHat: case Role::Crash: case Role::Tom:
-        return true;
-    default:
-        return false;
+        case Role::Kick:
+        case Role::Snare:
+        case Role::Clap:
+        case Role::Hat:
+        case Role::OpenHat:
+        case Role::Crash:
+        case Role::Tom:
+            return true;
+        default:
+            return false;
     }
 }
 
 Drum drumOf(Role role) {
     switch (role) {
-    case Role::Snare: return Drum::Snare;
-    case Role::Clap: return Drum::Clap;
-    case Role::Hat: return Drum::Hat;
-    case Role::OpenHat: return Drum::OpenHat;
-    case Role::Crash: return Drum::Crash;
-    case Role::Tom: return Drum::Tom;
-    default: return Drum::Kick;
+        case Role::Snare:
+            return Drum::Snare;
+        case Role::Clap:
+            return Drum::Clap;
+        case Role::Hat:
+            return Drum::Hat;
+        case Role::OpenHat:
+            return Drum::OpenHat;
+        case Role::Crash:
+            return Drum::Crash;
+        case Role::Tom:
+            return Drum::Tom;
+        default:
+            return Drum::Kick;
     }
 }
 
@@ -79,27 +97,38 @@ struct Player {
 
     StereoBuffer& busOf(Role role) {
         switch (role) {
-        case Role::Bass: return buses.bass;
-        case Role::Pad: return buses.pad;
-        case Role::Arp: return buses.arp;
-        case Role::Lead: return buses.lead;
-        case Role::Counter: return buses.counter;
-        default: return buses.drums;
+            case Role::Bass:
+                return buses.bass;
+            case Role::Pad:
+                return buses.pad;
+            case Role::Arp:
+                return buses.arp;
+            case Role::Lead:
+                return buses.lead;
+            case Role::Counter:
+                return buses.counter;
+            default:
+                return buses.drums;
         }
     }
 
     const Patch& patchOf(Role role) const {
         switch (role) {
-        case Role::Bass: return song.bass;
-        case Role::Pad: return song.pad;
-        case Role::Arp: return song.arp;
-        case Role::Counter: return song.counter;
-        default: return song.lead;
+            case Role::Bass:
+                return song.bass;
+            case Role::Pad:
+                return song.pad;
+            case Role::Arp:
+                return song.arp;
+            case Role::Counter:
+                return song.counter;
+            default:
+                return song.lead;
         }
     }
 
-    void playLine(const Line& line, const Pattern& pattern, const std::vector<Chord>& chords,
-                  long long sectionStart, int sectionSteps) {
+    void playLine(const Line& line, const Pattern& pattern, const std::vector<Chord>& chords, long long sectionStart,
+                  int sectionSteps) {
         const int slots = sectionSteps / line.slotSteps;
         previousNote = -1.0;
         for (int slot = 0; slot < slots; ++slot) {
@@ -114,8 +143,8 @@ struct Player {
             const long long absolute = sectionStart + at;
             const double start = timeOf(absolute);
             const double length = timeOf(absolute + static_cast<long long>(held) * line.slotSteps) - start;
-            const std::uint32_t noteSeed = seed ^ static_cast<std::uint32_t>(absolute * 2654435761u) ^
-                                           hashName(line.name);
+            const std::uint32_t noteSeed =
+                seed ^ static_cast<std::uint32_t>(absolute * 2654435761u) ^ hashName(line.name);
             double velocity = s.velocity * line.velocity;
             // Hats that repeat at one level sound like a machine; a seeded
             // wobble of a few decibels keeps them alive and the render repeatable.
@@ -133,8 +162,8 @@ struct Player {
         }
     }
 
-    void playPitched(const Line& line, const Step& s, const Chord& chord, double start, double length,
-                     double velocity, std::uint32_t noteSeed) {
+    void playPitched(const Line& line, const Step& s, const Chord& chord, double start, double length, double velocity,
+                     std::uint32_t noteSeed) {
         const int base = song.tonic + homeOffset(line.role) + line.octave * 12;
         const Patch& patch = patchOf(line.role);
         StereoBuffer& bus = busOf(line.role);
@@ -160,9 +189,9 @@ struct Player {
 }  // namespace
 
 Buses sequence(const Song& song, double fs, int repeats, std::size_t frames) {
-    Buses buses{StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs),
+    Buses buses{StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs),
                 StereoBuffer(frames, fs), StereoBuffer(frames, fs), StereoBuffer(frames, fs),
-                StereoBuffer(frames, fs), {}};
+                StereoBuffer(frames, fs), StereoBuffer(frames, fs), {}};
     std::map<std::string, std::pair<const Line*, Pattern>> lines;
     for (const Line& line : song.lines) {
         if (line.slotSteps <= 0) throw std::invalid_argument("line '" + line.name + "' has no slot length");

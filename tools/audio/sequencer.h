@@ -11,7 +11,7 @@
 namespace audio {
 
 struct Buses {
-    StereoBuffer drums;  // kick, hats, cymbals: kept dry
+    StereoBuffer drums;   // kick, hats, cymbals: kept dry
     StereoBuffer snares;  // snare, clap, toms: these get the room
     StereoBuffer bass, pad, arp, lead, counter, fx;
     std::vector<double> kickTimes;  // seconds, for the sidechain

@@ -28,9 +28,9 @@ struct Section {
     int bars = 4;
     std::string chords = "1";
     std::vector<std::string> lines;  // names of the lines that play
-    bool crash = false;   // a cymbal on the first beat
-    bool impact = false;  // a boom on the first beat
-    bool riser = false;   // a noise sweep over the whole section, into the next
+    bool crash = false;              // a cymbal on the first beat
+    bool impact = false;             // a boom on the first beat
+    bool riser = false;              // a noise sweep over the whole section, into the next
 };
 
 // Bus levels and effect sends.
@@ -45,8 +45,8 @@ struct Mix {
     double delay = 0.25;       // send of lead and arp
     double delayBeats = 0.75;  // dotted eighth
     double delayFeedback = 0.35;
-    double sidechain = 0.55;   // how far the kick ducks bass, pad and arp
-    double loudness = 0.17;    // RMS target of the master before the clipper
+    double sidechain = 0.55;  // how far the kick ducks bass, pad and arp
+    double loudness = 0.17;   // RMS target of the master before the clipper
 };
 
 struct Song {

@@ -26,9 +26,7 @@ constexpr float kCx = kW / 2.f, kCy = kH / 2.f;
 
 using Scene = std::function<void(Canvas&, float phase)>;  // phase 0..1, loops
 
-void base(Canvas& c, Rgba top, Rgba bottom) {
-    c.fill(rect(0, 0, kW, kH), Paint::linear({0, 0}, top, {0, kH}, bottom));
-}
+void base(Canvas& c, Rgba top, Rgba bottom) { c.fill(rect(0, 0, kW, kH), Paint::linear({0, 0}, top, {0, kH}, bottom)); }
 
 // 481: a grid floor running toward the viewer under a dark horizon
 void gridFloor(Canvas& c, float ph) {
@@ -99,7 +97,8 @@ void rays(Canvas& c, float ph) {
     for (int i = 0; i < n; ++i) {
         float a0 = (i + ph * 2) * 2 * kPi / n, a1 = a0 + kPi / n;
         if (i % 2) continue;
-        c.fill(polygon({{kCx, kCy}, {kCx + 600 * std::cos(a0), kCy + 600 * std::sin(a0)},
+        c.fill(polygon({{kCx, kCy},
+                        {kCx + 600 * std::cos(a0), kCy + 600 * std::sin(a0)},
                         {kCx + 600 * std::cos(a1), kCy + 600 * std::sin(a1)}}),
                withAlpha(kMagenta, 0.12f));
     }
@@ -171,8 +170,7 @@ void addBackdrops(Registry& r) {
         char name[32];
         std::snprintf(name, sizeof name, "S_FONDO_ANIMADO_%d", 481 + i);
         Scene s = scenes[i];
-        r.add({name, kFrames, kW, kH, 0, 0, std::nullopt,
-               [s](Canvas& c, int f) {
+        r.add({name, kFrames, kW, kH, 0, 0, std::nullopt, [s](Canvas& c, int f) {
                    s(c, static_cast<float>(f) / kFrames);
                    // a veil of night keeps the backdrop behind the pieces and the player
                    c.fill(rect(0, 0, kW, kH), withAlpha(kNight, 0.35f));

@@ -91,8 +91,7 @@ public:
             float wx = x - a.x, wy = y - a.y;
             float t = clamp01((wx * ex + wy * ey) / std::max(1e-9f, ex * ex + ey * ey));
             d = std::min(d, len(wx - ex * t, wy - ey * t));
-            if (((a.y > y) != (b.y > y)) && (x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x))
-                inside = !inside;
+            if (((a.y > y) != (b.y > y)) && (x < (b.x - a.x) * (y - a.y) / (b.y - a.y) + a.x)) inside = !inside;
         }
         return inside ? -d : d;
     }
@@ -130,17 +129,19 @@ public:
     float dist(float x, float y) const override {
         float da = a_->dist(x, y), db = b_->dist(x, y);
         switch (op_) {
-        case Op::Unite: return std::min(da, db);
-        case Op::Subtract: return std::max(da, -db);
-        case Op::Intersect: return std::max(da, db);
+            case Op::Unite:
+                return std::min(da, db);
+            case Op::Subtract:
+                return std::max(da, -db);
+            case Op::Intersect:
+                return std::max(da, db);
         }
         return da;
     }
     Box bounds() const override {
         Box p = a_->bounds(), q = b_->bounds();
         if (op_ == Op::Unite)
-            return {std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1),
-                    std::max(p.y1, q.y1)};
+            return {std::min(p.x0, q.x0), std::min(p.y0, q.y0), std::max(p.x1, q.x1), std::max(p.y1, q.y1)};
         return p;
     }
 
@@ -166,8 +167,7 @@ private:
 
 class Transformed final : public Shape {
 public:
-    Transformed(ShapeP s, float px, float py, float angleDeg, float k)
-        : s_(std::move(s)), px_(px), py_(py), k_(k) {
+    Transformed(ShapeP s, float px, float py, float angleDeg, float k) : s_(std::move(s)), px_(px), py_(py), k_(k) {
         float a = angleDeg * kPi / 180;
         c_ = std::cos(a);
         s2_ = std::sin(a);
@@ -199,8 +199,7 @@ Rgba hex(std::uint32_t rgb, float a) {
 }
 Rgba grey(float v, float a) { return {v, v, v, a}; }
 Rgba mix(const Rgba& p, const Rgba& q, float t) {
-    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t,
-            p.a + (q.a - p.a) * t};
+    return {p.r + (q.r - p.r) * t, p.g + (q.g - p.g) * t, p.b + (q.b - p.b) * t, p.a + (q.a - p.a) * t};
 }
 Rgba withAlpha(Rgba c, float a) {
     c.a = a;
@@ -232,21 +231,21 @@ Paint Paint::radial(Vec centre, float radius, Rgba inner, Rgba outer) {
 }
 Rgba Paint::at(float x, float y) const {
     switch (kind) {
-    case Kind::Solid: return c0;
-    case Kind::Linear: {
-        float ex = p1.x - p0.x, ey = p1.y - p0.y;
-        float t = ((x - p0.x) * ex + (y - p0.y) * ey) / std::max(1e-9f, ex * ex + ey * ey);
-        return mix(c0, c1, clamp01(t));
-    }
-    case Kind::Radial: return mix(c0, c1, clamp01(len(x - p0.x, y - p0.y) / radius));
+        case Kind::Solid:
+            return c0;
+        case Kind::Linear: {
+            float ex = p1.x - p0.x, ey = p1.y - p0.y;
+            float t = ((x - p0.x) * ex + (y - p0.y) * ey) / std::max(1e-9f, ex * ex + ey * ey);
+            return mix(c0, c1, clamp01(t));
+        }
+        case Kind::Radial:
+            return mix(c0, c1, clamp01(len(x - p0.x, y - p0.y) / radius));
     }
     return c0;
 }
 
 ShapeP circle(float cx, float cy, float r) { return std::make_shared<Circle>(cx, cy, r); }
-ShapeP ellipse(float cx, float cy, float rx, float ry) {
-    return std::make_shared<Ellipse>(cx, cy, rx, ry);
-}
+ShapeP ellipse(float cx, float cy, float rx, float ry) { return std::make_shared<Ellipse>(cx, cy, rx, ry); }
 ShapeP roundRect(float cx, float cy, float hw, float hh, float radius, float angleDeg) {
     return std::make_shared<RoundRect>(cx, cy, hw, hh, radius, angleDeg);
 }
@@ -307,7 +306,8 @@ void Canvas::blendPixel(int x, int y, Rgba c, float coverage) {
 }
 
 namespace {
-template <class F> void forBox(int w, int h, Box b, F f) {
+template <class F>
+void forBox(int w, int h, Box b, F f) {
     int x0 = std::max(0, static_cast<int>(std::floor(b.x0)) - 1);
     int y0 = std::max(0, static_cast<int>(std::floor(b.y0)) - 1);
     int x1 = std::min(w - 1, static_cast<int>(std::ceil(b.x1)) + 1);
@@ -324,9 +324,7 @@ void Canvas::fill(const Shape& s, const Paint& p, float opacity) {
     });
 }
 
-void Canvas::stroke(const ShapeP& s, float width, Rgba c, float opacity) {
-    fill(outline(s, width), c, opacity);
-}
+void Canvas::stroke(const ShapeP& s, float width, Rgba c, float opacity) { fill(outline(s, width), c, opacity); }
 
 void Canvas::glow(const ShapeP& s, float radius, Rgba c, float strength) {
     forBox(w_, h_, s->bounds().grown(radius), [&](int x, int y, float fx, float fy) {

@@ -33,7 +33,7 @@ struct Paint {
     enum class Kind : std::uint8_t { Solid, Linear, Radial };
     Kind kind = Kind::Solid;
     Rgba c0, c1;
-    Vec p0, p1;      // linear: from p0 (c0) to p1 (c1); radial: centre p0
+    Vec p0, p1;        // linear: from p0 (c0) to p1 (c1); radial: centre p0
     float radius = 1;  // radial: distance at which c1 is reached
 
     static Paint solid(Rgba c);
@@ -118,9 +118,9 @@ struct TextStyle {
     Rgba colour;
     float glowRadius = 0;  // 0: no glow
     Rgba glowColour;
-    float outline = 0;     // dark outline width in pixels, 0: none
+    float outline = 0;  // dark outline width in pixels, 0: none
     Rgba outlineColour = {0, 0, 0, 1};
-    float maxWidth = 0;    // >0: shrink the size until the text fits
+    float maxWidth = 0;  // >0: shrink the size until the text fits
 };
 Vec drawText(Canvas& c, const std::string& utf8, float cx, float cy, const TextStyle& st);
 

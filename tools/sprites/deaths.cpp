@@ -49,7 +49,8 @@ void burst(Canvas& c, float t, Rng& rng) {
     for (int i = 0; i < 14; ++i) {
         float a = rng.uniform(0, 2 * kPi), sp = rng.uniform(60, 120);
         Vec p = polar(easeOut(t) * sp, a);
-        c.fill(transformed(roundRect(p.x, p.y, 9, 3, 1.5f), p.x, p.y, -a * 180 / kPi), withAlpha(kWhite, fade(t, 0.5f)));
+        c.fill(transformed(roundRect(p.x, p.y, 9, 3, 1.5f), p.x, p.y, -a * 180 / kPi),
+               withAlpha(kWhite, fade(t, 0.5f)));
     }
 }
 
@@ -57,7 +58,8 @@ void burst(Canvas& c, float t, Rng& rng) {
 void shatter(Canvas& c, float t, Rng& rng) {
     flash(c, t, kMagenta);
     for (int i = 0; i < 16; ++i) {
-        float a = rng.uniform(0, 2 * kPi), sp = rng.uniform(40, 115), s = rng.uniform(5, 12), spin = rng.uniform(-400, 400);
+        float a = rng.uniform(0, 2 * kPi), sp = rng.uniform(40, 115), s = rng.uniform(5, 12),
+              spin = rng.uniform(-400, 400);
         Vec p = polar(easeOut(t) * sp, a);
         p.y += 40 * t * t;
         ShapeP q = roundRect(p.x, p.y, s, s, 2, spin * t);
@@ -242,8 +244,8 @@ void nova(Canvas& c, float t, Rng&) {
 }  // namespace
 
 void addDeaths(Registry& r) {
-    const Effect effects[16] = {burst, shatter, shock, dust, starBurst, lightning, implode, spiral,
-                                hexes, flame, glitch, shards, confetti, ripple, hole, nova};
+    const Effect effects[16] = {burst, shatter, shock,  dust,   starBurst, lightning, implode, spiral,
+                                hexes, flame,   glitch, shards, confetti,  ripple,    hole,    nova};
     for (int i = 0; i < 16; ++i) {
         char name[16];
         std::snprintf(name, sizeof name, "S_MUERTE_%02d", i + 1);

@@ -39,7 +39,8 @@ void paintSpark(Canvas& c, int f) {
     for (int i = 0; i < 8; ++i) {
         float a = i * kPi / 4 + kPi / 8;
         float r0 = r * 0.5f, r1 = r * (i % 2 ? 0.9f : 1.15f);
-        c.fill(capsule({64 + r0 * std::cos(a), 64 + r0 * std::sin(a)}, {64 + r1 * std::cos(a), 64 + r1 * std::sin(a)}, 2.2f * k + 0.5f),
+        c.fill(capsule({64 + r0 * std::cos(a), 64 + r0 * std::sin(a)}, {64 + r1 * std::cos(a), 64 + r1 * std::sin(a)},
+                       2.2f * k + 0.5f),
                withAlpha(kWhite, k));
     }
     if (t < 0.3f) c.fill(circle(64, 64, 14 * (1 - t / 0.3f)), kWhite);

@@ -51,7 +51,8 @@ void paintFloor(Canvas& c, int f) {
 void paintRemover(Canvas& c, int) {
     c.fill(rect(0, 0, 64, 64), Paint::radial({32, 32}, 46, hex(0x000000), hex(0x1A0830)));
     for (int i = 0; i < 3; ++i)
-        c.fill(outline(roundRect(32, 32, 26 - i * 8.f, 26 - i * 8.f, 4, i * 15.f), 1.5f), withAlpha(kViolet, 0.5f - i * 0.12f));
+        c.fill(outline(roundRect(32, 32, 26 - i * 8.f, 26 - i * 8.f, 4, i * 15.f), 1.5f),
+               withAlpha(kViolet, 0.5f - i * 0.12f));
     c.fill(outline(rect(1, 1, 63, 63), 2), withAlpha(kViolet, 0.7f));
 }
 
@@ -92,10 +93,8 @@ void paintCubeBody(Canvas& c, int) { c.fill(outline(rect(8, 8, 120, 120), 2), wi
 
 void addLevel(Registry& r) {
     r.add({"S_BLOQUE_SOLIDO", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintBlock});
-    r.add({"S_PELIGRO_01", 1, 64, 64, 0, 0, MaskBox{24, 28, 40, 64},
-           [](Canvas& c, int) { paintSpike(c, 58); }});
-    r.add({"S_PELIGRO_02", 1, 64, 64, 0, 0, MaskBox{24, 46, 40, 64},
-           [](Canvas& c, int) { paintSpike(c, 28); }});
+    r.add({"S_PELIGRO_01", 1, 64, 64, 0, 0, MaskBox{24, 28, 40, 64}, [](Canvas& c, int) { paintSpike(c, 58); }});
+    r.add({"S_PELIGRO_02", 1, 64, 64, 0, 0, MaskBox{24, 46, 40, 64}, [](Canvas& c, int) { paintSpike(c, 28); }});
     r.add({"S_PISO", 2, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintFloor});
     r.add({"S_QUITA_JUGADOR", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintRemover});
     r.add({"S_FINAL_GAME_1_1", kGateFrames, 128, 256, 0, 0, MaskBox{16, 0, 112, 256}, paintGate});

@@ -41,8 +41,8 @@ std::vector<std::uint8_t> readFile(const fs::path& p) {
 }
 
 std::uint32_t be32(const std::vector<std::uint8_t>& b, size_t at) {
-    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) |
-           (std::uint32_t(b[at + 2]) << 8) | b[at + 3];
+    return (std::uint32_t(b[at]) << 24) | (std::uint32_t(b[at + 1]) << 16) | (std::uint32_t(b[at + 2]) << 8) |
+           b[at + 3];
 }
 
 // A dropped-in picture: copied as it is, its frames counted from its size.
@@ -88,8 +88,8 @@ Result paintSheet(const SpriteDef& d, const fs::path& dst) {
 std::string manifestEntry(const SpriteDef& d, int frames) {
     std::ostringstream o;
     o << "    {\"name\":\"" << d.name << "\",\"file\":\"" << d.name << ".png\",\"frames\":" << frames
-      << ",\"width\":" << d.w << ",\"height\":" << d.h << ",\"xorigin\":" << d.xorigin
-      << ",\"yorigin\":" << d.yorigin << ",\"mask\":";
+      << ",\"width\":" << d.w << ",\"height\":" << d.h << ",\"xorigin\":" << d.xorigin << ",\"yorigin\":" << d.yorigin
+      << ",\"mask\":";
     if (d.mask)
         o << "[" << d.mask->l << "," << d.mask->t << "," << d.mask->r << "," << d.mask->b << "]";
     else
@@ -105,10 +105,14 @@ int main(int argc, char** argv) {
     std::string only;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string a = argv[i];
-        if (a == "--out") out = argv[i + 1];
-        else if (a == "--fonts") fonts = argv[i + 1];
-        else if (a == "--overrides") overrides = argv[i + 1];
-        else if (a == "--only") only = argv[i + 1];
+        if (a == "--out")
+            out = argv[i + 1];
+        else if (a == "--fonts")
+            fonts = argv[i + 1];
+        else if (a == "--overrides")
+            overrides = argv[i + 1];
+        else if (a == "--only")
+            only = argv[i + 1];
         else {
             std::fprintf(stderr, "sprite_gen: unknown option %s\n", a.c_str());
             return 2;
@@ -164,8 +168,7 @@ int main(int argc, char** argv) {
             const SpriteDef& d = defs[order[k]];
             fs::path dst = out / (d.name + ".png");
             fs::path over = overrides.empty() ? fs::path() : overrides / (d.name + ".png");
-            results[order[k]] = (!over.empty() && fs::exists(over)) ? useOverride(d, over, dst)
-                                                                     : paintSheet(d, dst);
+            results[order[k]] = (!over.empty() && fs::exists(over)) ? useOverride(d, over, dst) : paintSheet(d, dst);
         }
     };
     unsigned n = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);

@@ -35,8 +35,8 @@ void playCard(Registry& r, const std::string& name, const std::string& set, Rgba
 
 // A wide navigation button: a glyph disc on the left, the text on the right.
 using Glyph = ShapeP (*)(float, float, float);
-void pillButton(Registry& r, const std::string& name, const std::string& text, Rgba accent,
-                Glyph glyph, int w = 260, int h = 84) {
+void pillButton(Registry& r, const std::string& name, const std::string& text, Rgba accent, Glyph glyph, int w = 260,
+                int h = 84) {
     r.add({name, 1, w, h, w / 2, h / 2, whole(w, h), [=](Canvas& c, int) {
                ShapeP body = roundRect(w / 2.f, h / 2.f, w / 2.f - 10, h / 2.f - 10, h / 2.f - 10);
                neonPanel(c, body, accent, 9, 4);
@@ -52,17 +52,17 @@ void pillButton(Registry& r, const std::string& name, const std::string& text, R
 
 // A round button carrying a glyph; each frame may take its own rim colour.
 using Painter = std::function<void(Canvas&, int, float, float, float)>;
-void roundButton(Registry& r, const std::string& name, int frames, std::function<Rgba(int)> accentOf,
-                 Painter glyph, int size = 96) {
-    r.add({name, frames, size, size, size / 2, size / 2, whole(size, size),
-           [=](Canvas& c, int f) {
+void roundButton(Registry& r, const std::string& name, int frames, std::function<Rgba(int)> accentOf, Painter glyph,
+                 int size = 96) {
+    r.add({name, frames, size, size, size / 2, size / 2, whole(size, size), [=](Canvas& c, int f) {
                float m = size / 2.f;
                neonPanel(c, circle(m, m, m - 9), accentOf(f), 8, 4);
                glyph(c, f, m, m, size * 0.5f);
            }});
 }
 void roundButton(Registry& r, const std::string& name, int frames, Rgba accent, Painter glyph, int size = 96) {
-    roundButton(r, name, frames, [=](int) { return accent; }, std::move(glyph), size);
+    roundButton(
+        r, name, frames, [=](int) { return accent; }, std::move(glyph), size);
 }
 
 void fillGlyph(Canvas& c, const ShapeP& s, Rgba col) {
@@ -84,7 +84,8 @@ void linkGlyph(Canvas& c, const std::string& kind, float cx, float cy, float s, 
     float h = s / 2;
     ShapeP g;
     if (kind == "gift") {
-        g = unite(roundRect(cx, cy + h * 0.2f, h * 0.7f, h * 0.5f, 3), roundRect(cx, cy - h * 0.45f, h * 0.8f, h * 0.16f, 3));
+        g = unite(roundRect(cx, cy + h * 0.2f, h * 0.7f, h * 0.5f, 3),
+                  roundRect(cx, cy - h * 0.45f, h * 0.8f, h * 0.16f, 3));
         g = subtract(g, rect(cx - h * 0.08f, cy - h, cx + h * 0.08f, cy + h));
         g = unite(g, outline(ellipse(cx - h * 0.25f, cy - h * 0.7f, h * 0.22f, h * 0.14f), 3));
         g = unite(g, outline(ellipse(cx + h * 0.25f, cy - h * 0.7f, h * 0.22f, h * 0.14f), 3));
@@ -92,35 +93,46 @@ void linkGlyph(Canvas& c, const std::string& kind, float cx, float cy, float s, 
         g = star(cx, cy, h * 0.9f, h * 0.38f, 5);
     } else if (kind == "grid") {
         for (int i = 0; i < 4; ++i) {
-            ShapeP q = roundRect(cx + (i % 2 ? 1 : -1) * h * 0.4f, cy + (i / 2 ? 1 : -1) * h * 0.4f, h * 0.3f, h * 0.3f, 3);
+            ShapeP q =
+                roundRect(cx + (i % 2 ? 1 : -1) * h * 0.4f, cy + (i / 2 ? 1 : -1) * h * 0.4f, h * 0.3f, h * 0.3f, 3);
             g = g ? unite(g, q) : q;
         }
     } else if (kind == "video") {
         g = subtract(roundRect(cx, cy, h * 0.85f, h * 0.6f, h * 0.2f), playGlyph(cx + 2, cy, h * 0.8f));
     } else if (kind == "people") {
-        g = unite(circle(cx, cy - h * 0.35f, h * 0.3f),
-                  intersect(ellipse(cx, cy + h * 0.55f, h * 0.65f, h * 0.5f), rect(cx - h, cy, cx + h, cy + h * 0.62f)));
+        g = unite(circle(cx, cy - h * 0.35f, h * 0.3f), intersect(ellipse(cx, cy + h * 0.55f, h * 0.65f, h * 0.5f),
+                                                                  rect(cx - h, cy, cx + h, cy + h * 0.62f)));
     } else if (kind == "bubble") {
-        g = unite(ellipse(cx, cy - h * 0.1f, h * 0.85f, h * 0.6f),
-                  polygon({{cx - h * 0.45f, cy + h * 0.2f}, {cx - h * 0.1f, cy + h * 0.35f}, {cx - h * 0.6f, cy + h * 0.8f}}));
+        g = unite(ellipse(cx, cy - h * 0.1f, h * 0.85f, h * 0.6f), polygon({{cx - h * 0.45f, cy + h * 0.2f},
+                                                                            {cx - h * 0.1f, cy + h * 0.35f},
+                                                                            {cx - h * 0.6f, cy + h * 0.8f}}));
         for (int i = -1; i <= 1; ++i) g = subtract(g, circle(cx + i * h * 0.35f, cy - h * 0.1f, h * 0.1f));
     } else if (kind == "stream") {
-        g = unite(circle(cx, cy, h * 0.2f), outline(intersect(circle(cx, cy, h * 0.5f), subtract(rect(cx - h, cy - h, cx + h, cy + h), polygon({{cx, cy}, {cx - h, cy + h}, {cx + h, cy + h}}))), 4));
-        g = unite(g, outline(intersect(circle(cx, cy, h * 0.85f), subtract(rect(cx - h, cy - h, cx + h, cy + h), polygon({{cx, cy}, {cx - h, cy + h}, {cx + h, cy + h}}))), 4));
+        g = unite(circle(cx, cy, h * 0.2f),
+                  outline(intersect(circle(cx, cy, h * 0.5f),
+                                    subtract(rect(cx - h, cy - h, cx + h, cy + h),
+                                             polygon({{cx, cy}, {cx - h, cy + h}, {cx + h, cy + h}}))),
+                          4));
+        g = unite(g, outline(intersect(circle(cx, cy, h * 0.85f),
+                                       subtract(rect(cx - h, cy - h, cx + h, cy + h),
+                                                polygon({{cx, cy}, {cx - h, cy + h}, {cx + h, cy + h}}))),
+                             4));
         g = unite(g, capsule({cx, cy}, {cx, cy + h * 0.85f}, 3));
     } else if (kind == "trend") {
         g = unite(capsule({cx - h * 0.8f, cy + h * 0.5f}, {cx - h * 0.25f, cy - h * 0.05f}, 3.5f),
                   capsule({cx - h * 0.25f, cy - h * 0.05f}, {cx + h * 0.1f, cy + h * 0.3f}, 3.5f));
         g = unite(g, capsule({cx + h * 0.1f, cy + h * 0.3f}, {cx + h * 0.7f, cy - h * 0.45f}, 3.5f));
-        g = unite(g, polygon({{cx + h * 0.85f, cy - h * 0.65f}, {cx + h * 0.35f, cy - h * 0.55f}, {cx + h * 0.8f, cy - h * 0.1f}}));
+        g = unite(g, polygon({{cx + h * 0.85f, cy - h * 0.65f},
+                              {cx + h * 0.35f, cy - h * 0.55f},
+                              {cx + h * 0.8f, cy - h * 0.1f}}));
     }
     if (g) fillGlyph(c, g, col);
 }
 
 void linkButton(Registry& r, const std::string& name, const std::string& kind, Rgba accent) {
-    roundButton(r, name, 1, accent, [=](Canvas& c, int, float cx, float cy, float s) {
-        linkGlyph(c, kind, cx, cy, s * 0.95f, accent);
-    }, 88);
+    roundButton(
+        r, name, 1, accent,
+        [=](Canvas& c, int, float cx, float cy, float s) { linkGlyph(c, kind, cx, cy, s * 0.95f, accent); }, 88);
 }
 
 void creditButton(Registry& r, const std::string& name, const std::string& who, Rgba accent) {
@@ -163,7 +175,8 @@ void paintMenuBack(Canvas& c, int) {
         int gx = rng.below(s / 64), gy = rng.below(s / 64);
         Rgba col = (k % 3 == 0) ? kMagenta : (k % 3 == 1 ? kCyan : kViolet);
         c.fill(rect(gx * 64 + 1.f, gy * 64 + 1.f, gx * 64 + 64.f, gy * 64 + 64.f), withAlpha(col, 0.045f));
-        c.fill(outline(rect(gx * 64 + 1.5f, gy * 64 + 1.5f, gx * 64 + 63.5f, gy * 64 + 63.5f), 1), withAlpha(col, 0.12f));
+        c.fill(outline(rect(gx * 64 + 1.5f, gy * 64 + 1.5f, gx * 64 + 63.5f, gy * 64 + 63.5f), 1),
+               withAlpha(col, 0.12f));
     }
 }
 
@@ -203,42 +216,46 @@ void addMenus(Registry& r) {
     pillButton(r, "S_SALIR", "SALIR", kRed, quitGlyph, 200, 72);
 
     auto back = [](Rgba accent) {
-        return [=](Canvas& c, int, float cx, float cy, float s) { fillGlyph(c, backGlyph(cx - 2, cy, s * 0.8f), accent); };
+        return
+            [=](Canvas& c, int, float cx, float cy, float s) { fillGlyph(c, backGlyph(cx - 2, cy, s * 0.8f), accent); };
     };
-    for (const char* n : {"S_ATRAS_PRINCIPAL", "S_TRAS_PRINCIPAL_SIN_BACK", "S_ATRAS_LEVELS",
-                          "S_ATRAS_PRINCIPAL_02", "S_OBJECT364"})
+    for (const char* n :
+         {"S_ATRAS_PRINCIPAL", "S_TRAS_PRINCIPAL_SIN_BACK", "S_ATRAS_LEVELS", "S_ATRAS_PRINCIPAL_02", "S_OBJECT364"})
         roundButton(r, n, 1, kCyan, back(kCyan));
-    roundButton(r, "S_OBJECT381", 1, kViolet, [](Canvas& c, int, float cx, float cy, float s) {
-        emblem(c, cx, cy, s * 0.62f, -12);
-    });
+    roundButton(r, "S_OBJECT381", 1, kViolet,
+                [](Canvas& c, int, float cx, float cy, float s) { emblem(c, cx, cy, s * 0.62f, -12); });
 
     // toggles: frame 0 is the normal state, frame 1 the switched one
     // toggles: the rim turns red with the switch, so the state reads at a glance
-    roundButton(r, "S_SOUN", 2, [](int f) { return f == 0 ? kLime : kRed; }, [](Canvas& c, int f, float cx, float cy, float s) {
-        Rgba col = f == 0 ? kLime : kRed;
-        ShapeP g = speakerGlyph(cx - s * 0.12f, cy, s * 0.7f);
-        if (f == 0) {
-            for (float rr : {0.3f, 0.48f}) {
-                ShapeP arc = intersect(outline(circle(cx - s * 0.05f, cy, s * rr), s * 0.07f),
-                                       polygon({{cx - s * 0.05f, cy}, {cx + s, cy - s}, {cx + s, cy + s}}));
-                g = unite(g, arc);
+    roundButton(
+        r, "S_SOUN", 2, [](int f) { return f == 0 ? kLime : kRed; },
+        [](Canvas& c, int f, float cx, float cy, float s) {
+            Rgba col = f == 0 ? kLime : kRed;
+            ShapeP g = speakerGlyph(cx - s * 0.12f, cy, s * 0.7f);
+            if (f == 0) {
+                for (float rr : {0.3f, 0.48f}) {
+                    ShapeP arc = intersect(outline(circle(cx - s * 0.05f, cy, s * rr), s * 0.07f),
+                                           polygon({{cx - s * 0.05f, cy}, {cx + s, cy - s}, {cx + s, cy + s}}));
+                    g = unite(g, arc);
+                }
+            } else {
+                g = unite(g, crossGlyph(cx + s * 0.3f, cy, s * 0.38f));
             }
-        } else {
-            g = unite(g, crossGlyph(cx + s * 0.3f, cy, s * 0.38f));
-        }
-        fillGlyph(c, g, col);
-    });
-    roundButton(r, "S_INF", 2, [](int f) { return f == 0 ? kYellow : grey(0.6f); }, [](Canvas& c, int f, float cx, float cy, float s) {
-        // full detail: a sparkling square; low detail: the bare square
-        ShapeP q = roundRect(cx - s * 0.05f, cy + s * 0.05f, s * 0.24f, s * 0.24f, 3);
-        if (f == 0) {
-            fillGlyph(c, q, kYellow);
-            fillGlyph(c, star(cx + s * 0.26f, cy - s * 0.24f, s * 0.16f, s * 0.05f, 4), kYellow);
-            fillGlyph(c, star(cx - s * 0.3f, cy - s * 0.3f, s * 0.09f, s * 0.03f, 4), kYellow);
-        } else {
-            fillGlyph(c, outline(q, s * 0.08f), grey(0.7f));
-        }
-    });
+            fillGlyph(c, g, col);
+        });
+    roundButton(
+        r, "S_INF", 2, [](int f) { return f == 0 ? kYellow : grey(0.6f); },
+        [](Canvas& c, int f, float cx, float cy, float s) {
+            // full detail: a sparkling square; low detail: the bare square
+            ShapeP q = roundRect(cx - s * 0.05f, cy + s * 0.05f, s * 0.24f, s * 0.24f, 3);
+            if (f == 0) {
+                fillGlyph(c, q, kYellow);
+                fillGlyph(c, star(cx + s * 0.26f, cy - s * 0.24f, s * 0.16f, s * 0.05f, 4), kYellow);
+                fillGlyph(c, star(cx - s * 0.3f, cy - s * 0.3f, s * 0.09f, s * 0.03f, 4), kYellow);
+            } else {
+                fillGlyph(c, outline(q, s * 0.08f), grey(0.7f));
+            }
+        });
     roundButton(r, "S_INFO_GAME", 1, kBlue, [](Canvas& c, int, float cx, float cy, float s) {
         ShapeP g;
         for (int i = 0; i < 4; ++i) {
@@ -264,10 +281,10 @@ void addMenus(Registry& r) {
     creditButton(r, "S_MIRANEX", "MIRANEX", kCyan);
     creditButton(r, "S_TOBALDO", "TOBALDO", kLime);
 
-    r.add({"S_PISO_MENU_XD", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160},
-           [](Canvas& c, int) { paintFloor(c, true); }});
-    r.add({"S_PISO_LEVELS", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160},
-           [](Canvas& c, int) { paintFloor(c, false); }});
+    r.add(
+        {"S_PISO_MENU_XD", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160}, [](Canvas& c, int) { paintFloor(c, true); }});
+    r.add(
+        {"S_PISO_LEVELS", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160}, [](Canvas& c, int) { paintFloor(c, false); }});
     r.add({"S_FONDO_MENU", 1, 512, 512, 0, 0, std::nullopt, paintMenuBack});
     r.add({"S_TITULO_QX_KALV", 1, 640, 160, 320, 80, std::nullopt, paintTitle});
     r.add({"S_DECO_ICONS", 1, 1024, 576, 0, 0, std::nullopt, paintDecoIcons});

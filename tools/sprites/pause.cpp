@@ -9,8 +9,8 @@ namespace {
 
 using namespace style;
 
-void bigButton(Registry& r, const std::string& name, int size, Rgba accent,
-               ShapeP (*glyph)(float, float, float), float glyphScale) {
+void bigButton(Registry& r, const std::string& name, int size, Rgba accent, ShapeP (*glyph)(float, float, float),
+               float glyphScale) {
     r.add({name, 1, size, size, size / 2, size / 2, MaskBox{0, 0, size, size}, [=](Canvas& c, int) {
                float m = size / 2.f;
                neonPanel(c, circle(m, m, m - 12), accent, 11, 5);
@@ -23,8 +23,9 @@ void bigButton(Registry& r, const std::string& name, int size, Rgba accent,
 
 ShapeP playIcon(float x, float y, float s) { return playGlyph(x + s * 0.06f, y, s); }
 ShapeP checkpoint(float x, float y, float s) {
-    return unite(subtract(roundRect(x, y, s * 0.32f, s * 0.32f, s * 0.05f, 45), roundRect(x, y, s * 0.14f, s * 0.14f, 1, 45)),
-                 circle(x, y, s * 0.07f));
+    return unite(
+        subtract(roundRect(x, y, s * 0.32f, s * 0.32f, s * 0.05f, 45), roundRect(x, y, s * 0.14f, s * 0.14f, 1, 45)),
+        circle(x, y, s * 0.07f));
 }
 
 void paintPauseButton(Canvas& c, int) {

@@ -19,8 +19,8 @@ using namespace style;
 
 // A tall six-sided frame of light with a small sign at its middle.
 ShapeP portalFrame(float inset) {
-    return polygon({{32, 6 + inset}, {54 - inset, 40}, {54 - inset, 152}, {32, 186 - inset},
-                    {10 + inset, 152}, {10 + inset, 40}});
+    return polygon(
+        {{32, 6 + inset}, {54 - inset, 40}, {54 - inset, 152}, {32, 186 - inset}, {10 + inset, 152}, {10 + inset, 40}});
 }
 
 void portal(Registry& r, const std::string& name, Rgba col, std::function<ShapeP(float, float)> sign) {
@@ -71,16 +71,17 @@ void orb(Registry& r, const std::string& name, Rgba col, float arrow) {
 
 // A pad: a low plate with chevrons that point where it throws.
 void pad(Registry& r, const std::string& name, Rgba col, bool flipped) {
-    r.add({name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
-               float base = flipped ? 0.f : 64.f, dir = flipped ? 1.f : -1.f;
-               ShapeP plate = polygon({{4, base}, {12, base + dir * 10}, {52, base + dir * 10}, {60, base}});
-               c.glow(plate, 9, withAlpha(col, 0.6f));
-               c.fill(plate, Paint::linear({0, base + dir * 10}, mix(col, kWhite, 0.5f), {0, base}, col));
-               for (int i = 0; i < 2; ++i) {
-                   float y = base + dir * (16 + i * 9);
-                   c.fill(outline(polygon({{22, y}, {32, y + dir * 6}, {42, y}}), 2.5f), withAlpha(col, 0.8f - 0.3f * i));
-               }
-           }});
+    r.add(
+        {name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
+             float base = flipped ? 0.f : 64.f, dir = flipped ? 1.f : -1.f;
+             ShapeP plate = polygon({{4, base}, {12, base + dir * 10}, {52, base + dir * 10}, {60, base}});
+             c.glow(plate, 9, withAlpha(col, 0.6f));
+             c.fill(plate, Paint::linear({0, base + dir * 10}, mix(col, kWhite, 0.5f), {0, base}, col));
+             for (int i = 0; i < 2; ++i) {
+                 float y = base + dir * (16 + i * 9);
+                 c.fill(outline(polygon({{22, y}, {32, y + dir * 6}, {42, y}}), 2.5f), withAlpha(col, 0.8f - 0.3f * i));
+             }
+         }});
 }
 
 // What the invisible triggers show, should a room make them visible.
@@ -96,19 +97,35 @@ void addPieces(Registry& r) {
     auto glyph = [](auto f) { return std::function<ShapeP(float, float)>(f); };
     auto iconSign = [](float x, float y) { return subtract(roundRect(x, y, 9, 9, 2), roundRect(x, y, 4, 4, 1)); };
     portal(r, "S_PORTAL_CUBO", kLime, glyph(iconSign));
-    portal(r, "S_PORTAL_NAVE", kMagenta, glyph([](float x, float y) { return polygon({{x - 10, y + 6}, {x + 11, y}, {x - 10, y - 6}, {x - 5, y}}); }));
-    portal(r, "S_PORTAL_UFO", kOrange, glyph([](float x, float y) { return unite(ellipse(x, y + 2, 11, 5), circle(x, y - 3, 5)); }));
+    portal(r, "S_PORTAL_NAVE", kMagenta, glyph([](float x, float y) {
+               return polygon({{x - 10, y + 6}, {x + 11, y}, {x - 10, y - 6}, {x - 5, y}});
+           }));
+    portal(r, "S_PORTAL_UFO", kOrange,
+           glyph([](float x, float y) { return unite(ellipse(x, y + 2, 11, 5), circle(x, y - 3, 5)); }));
     portal(r, "S_PORTAL_BOLA", kRed, glyph([](float x, float y) { return circle(x, y, 9); }));
-    portal(r, "S_PORTAL_WAVE", kCyan, glyph([](float x, float y) { return polygon({{x - 9, y - 8}, {x + 10, y}, {x - 9, y + 8}}); }));
-    portal(r, "S_PORTAL_ROBOT", kYellow, glyph([](float x, float y) { return unite(rect(x - 8, y - 9, x + 8, y + 3), unite(rect(x - 8, y + 5, x - 4, y + 10), rect(x + 4, y + 5, x + 8, y + 10))); }));
-    portal(r, "S_PORTAL_SPIDER", kViolet, glyph([](float x, float y) { return unite(circle(x, y, 6), unite(roundRect(x, y, 12, 2, 1, 35), roundRect(x, y, 12, 2, 1, -35))); }));
-    portal(r, "S_PORTAL_SWING", kBlue, glyph([](float x, float y) { return unite(circle(x, y, 6), roundRect(x, y, 11, 2.5f, 1, 90)); }));
-    portal(r, "S_PORTAL_VOIDER", hex(0xB0B0FF), glyph([](float x, float y) { return outline(regular(x, y, 9, 6), 3); }));
+    portal(r, "S_PORTAL_WAVE", kCyan, glyph([](float x, float y) {
+               return polygon({{x - 9, y - 8}, {x + 10, y}, {x - 9, y + 8}});
+           }));
+    portal(r, "S_PORTAL_ROBOT", kYellow, glyph([](float x, float y) {
+               return unite(rect(x - 8, y - 9, x + 8, y + 3),
+                            unite(rect(x - 8, y + 5, x - 4, y + 10), rect(x + 4, y + 5, x + 8, y + 10)));
+           }));
+    portal(r, "S_PORTAL_SPIDER", kViolet, glyph([](float x, float y) {
+               return unite(circle(x, y, 6), unite(roundRect(x, y, 12, 2, 1, 35), roundRect(x, y, 12, 2, 1, -35)));
+           }));
+    portal(r, "S_PORTAL_SWING", kBlue,
+           glyph([](float x, float y) { return unite(circle(x, y, 6), roundRect(x, y, 11, 2.5f, 1, 90)); }));
+    portal(r, "S_PORTAL_VOIDER", hex(0xB0B0FF),
+           glyph([](float x, float y) { return outline(regular(x, y, 9, 6), 3); }));
     portal(r, "S_PORTAL_BEAT", kMagenta, glyph([](float x, float y) { return star(x, y, 10, 4, 4); }));
     portal(r, "S_PORTAL_REI", kCyan, glyph([](float x, float y) { return star(x, y, 10, 4, 6); }));
-    portal(r, "S_PORTAL_METEOR", kOrange, glyph([](float x, float y) { return unite(circle(x + 3, y + 3, 6), polygon({{x - 10, y - 10}, {x + 2, y - 2}, {x - 2, y + 2}})); }));
+    portal(r, "S_PORTAL_METEOR", kOrange, glyph([](float x, float y) {
+               return unite(circle(x + 3, y + 3, 6), polygon({{x - 10, y - 10}, {x + 2, y - 2}, {x - 2, y + 2}}));
+           }));
     portal(r, "S_PORTAL_ESTRELLA", kYellow, glyph([](float x, float y) { return star(x, y, 10, 4, 5); }));
-    portal(r, "S_PORTAL_DRAGON", kRed, glyph([](float x, float y) { return polygon({{x - 10, y + 8}, {x, y - 10}, {x + 10, y + 8}, {x, y + 2}}); }));
+    portal(r, "S_PORTAL_DRAGON", kRed, glyph([](float x, float y) {
+               return polygon({{x - 10, y + 8}, {x, y - 10}, {x + 10, y + 8}, {x, y + 2}});
+           }));
     portal(r, "S_PORTAL_GRAVEDAD_NORMAL", kCyan, glyph([](float x, float y) { return arrowGlyph(x, y, 20, -90); }));
     portal(r, "S_PORTAL_GRAVEDAD_INVERSA", kYellow, glyph([](float x, float y) { return arrowGlyph(x, y, 20, 90); }));
     portal(r, "S_PORTAL_TAMANO_NORMAL", kLime, glyph([](float x, float y) { return roundRect(x, y, 7, 7, 1.5f); }));
@@ -116,8 +133,14 @@ void addPieces(Registry& r) {
     portal(r, "S_PORTAL_TAMANO_GRANDE", kOrange, glyph([](float x, float y) { return roundRect(x, y, 10, 10, 2); }));
     portal(r, "S_PORTAL_IZQUIERDA", kOrange, glyph([](float x, float y) { return arrowGlyph(x, y, 20, 180); }));
     portal(r, "S_PORTAL_DERECHA", kBlue, glyph([](float x, float y) { return arrowGlyph(x, y, 20, 0); }));
-    portal(r, "S_PORTAL_ESPEJO", kViolet, glyph([](float x, float y) { return unite(polygon({{x - 2, y - 8}, {x - 2, y + 8}, {x - 11, y}}), polygon({{x + 2, y - 8}, {x + 2, y + 8}, {x + 11, y}})); }));
-    portal(r, "S_PORTAL_SIN_ESPEJO", kWhite, glyph([](float x, float y) { return unite(polygon({{x - 11, y - 8}, {x - 11, y + 8}, {x - 2, y}}), polygon({{x + 11, y - 8}, {x + 11, y + 8}, {x + 2, y}})); }));
+    portal(r, "S_PORTAL_ESPEJO", kViolet, glyph([](float x, float y) {
+               return unite(polygon({{x - 2, y - 8}, {x - 2, y + 8}, {x - 11, y}}),
+                            polygon({{x + 2, y - 8}, {x + 2, y + 8}, {x + 11, y}}));
+           }));
+    portal(r, "S_PORTAL_SIN_ESPEJO", kWhite, glyph([](float x, float y) {
+               return unite(polygon({{x - 11, y - 8}, {x - 11, y + 8}, {x - 2, y}}),
+                            polygon({{x + 11, y - 8}, {x + 11, y + 8}, {x + 2, y}}));
+           }));
     portal(r, "S_TELEPORT_ENTRADA", kBlue, glyph([](float x, float y) { return outline(circle(x, y, 8), 3); }));
     portal(r, "S_TELEPORT_SALIDA", kOrange, glyph([](float x, float y) { return circle(x, y, 8); }));
 

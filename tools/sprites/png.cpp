@@ -54,11 +54,20 @@ std::vector<std::uint8_t> encodePng(int w, int h, const std::vector<std::uint8_t
                 int c = (up && i >= 4) ? up[i - 4] : 0;
                 int pred = 0;
                 switch (type) {
-                case 1: pred = a; break;
-                case 2: pred = b; break;
-                case 3: pred = (a + b) / 2; break;
-                case 4: pred = paeth(a, b, c); break;
-                default: break;
+                    case 1:
+                        pred = a;
+                        break;
+                    case 2:
+                        pred = b;
+                        break;
+                    case 3:
+                        pred = (a + b) / 2;
+                        break;
+                    case 4:
+                        pred = paeth(a, b, c);
+                        break;
+                    default:
+                        break;
                 }
                 cand[i] = static_cast<std::uint8_t>(row[i] - pred);
                 score += cand[i] < 128 ? cand[i] : 256 - cand[i];

@@ -62,8 +62,9 @@ void paintLoading(Canvas& c, int f) {
         c.fill(intersect(bar, rect(0, kBarY - 7, 320, kBarY - 2)), withAlpha(kWhite, 0.35f));
         // a moving glint keeps the bar alive
         float gx = 24 + std::fmod(f * 9.f, 300.f);
-        c.fill(intersect(bar, polygon({{gx, kBarY - 7}, {gx + 10, kBarY - 7}, {gx + 2, kBarY + 7}, {gx - 8, kBarY + 7}})),
-               withAlpha(kWhite, 0.5f));
+        c.fill(
+            intersect(bar, polygon({{gx, kBarY - 7}, {gx + 10, kBarY - 7}, {gx + 2, kBarY + 7}, {gx - 8, kBarY + 7}})),
+            withAlpha(kWhite, 0.5f));
     }
     c.fill(outline(frame, 3), mix(kCyan, kWhite, 0.3f));
 }
@@ -108,10 +109,8 @@ void paintClose(Canvas& c, int f) {
 // The level cover seen during the short wait before the first spawn.
 void paintCover(Canvas& c, int) {
     c.fill(rect(0, 0, 1024, 576), Paint::radial({512, 288}, 640, kDeep, kNight));
-    for (int i = 0; i < 16; ++i)
-        c.fill(rect(i * 64.f, 0, i * 64.f + 1, 576), withAlpha(kBlue, 0.08f));
-    for (int j = 0; j < 9; ++j)
-        c.fill(rect(0, j * 64.f, 1024, j * 64.f + 1), withAlpha(kBlue, 0.08f));
+    for (int i = 0; i < 16; ++i) c.fill(rect(i * 64.f, 0, i * 64.f + 1, 576), withAlpha(kBlue, 0.08f));
+    for (int j = 0; j < 9; ++j) c.fill(rect(0, j * 64.f, 1024, j * 64.f + 1), withAlpha(kBlue, 0.08f));
     emblem(c, 512, 270, 110);
     for (int i = 0; i < 3; ++i) c.fill(circle(488 + i * 24.f, 370, 6), withAlpha(kCyan, 0.5f + 0.25f * i));
 }

@@ -11,14 +11,12 @@ void neonPanel(Canvas& c, const ShapeP& body, Rgba accent, float glow, float rim
     c.glow(body, glow, withAlpha(accent, 0.55f));
     c.fill(body, Paint::linear({0, b.y0}, mix(kDeep, accent, 0.22f), {0, b.y1}, kNight));
     // a faint inner light along the top half gives the glass its depth
-    c.fill(intersect(offset(body, -rim * 1.5f), rect(b.x0, b.y0, b.x1, (b.y0 + b.y1) / 2)),
-           withAlpha(kWhite, 0.06f));
+    c.fill(intersect(offset(body, -rim * 1.5f), rect(b.x0, b.y0, b.x1, (b.y0 + b.y1) / 2)), withAlpha(kWhite, 0.06f));
     c.fill(outline(offset(body, -rim / 2), rim), mix(accent, kWhite, 0.25f));
     c.fill(outline(offset(body, -rim * 1.8f), 1.2f), withAlpha(accent, 0.5f));
 }
 
-void neonLabel(Canvas& c, const std::string& text, float cx, float cy, int size, Rgba accent,
-               float maxWidth) {
+void neonLabel(Canvas& c, const std::string& text, float cx, float cy, int size, Rgba accent, float maxWidth) {
     TextStyle st;
     st.size = size;
     st.colour = mix(kWhite, accent, 0.12f);
@@ -54,8 +52,8 @@ ShapeP restartGlyph(float cx, float cy, float s) {
     ShapeP ring = outline(circle(cx, cy, r), t * 2);
     // open the ring at the top right, where the arrow head sits
     ShapeP gap = polygon({{cx, cy}, {cx + s, cy - s * 0.2f}, {cx + s * 0.2f, cy - s}});
-    ShapeP head = polygon({{cx + r * 0.05f, cy - r - t * 2.2f}, {cx + r * 0.05f, cy - r + t * 2.2f},
-                           {cx + r * 0.75f, cy - r}});
+    ShapeP head =
+        polygon({{cx + r * 0.05f, cy - r - t * 2.2f}, {cx + r * 0.05f, cy - r + t * 2.2f}, {cx + r * 0.75f, cy - r}});
     return unite(subtract(ring, gap), head);
 }
 
@@ -73,8 +71,7 @@ ShapeP listGlyph(float cx, float cy, float s) {
 ShapeP gearGlyph(float cx, float cy, float s) {
     float r = s * 0.3f;
     ShapeP g = circle(cx, cy, r);
-    for (int i = 0; i < 8; ++i)
-        g = unite(g, roundRect(cx, cy, s * 0.08f, s * 0.44f, s * 0.03f, i * 22.5f));
+    for (int i = 0; i < 8; ++i) g = unite(g, roundRect(cx, cy, s * 0.08f, s * 0.44f, s * 0.03f, i * 22.5f));
     return subtract(g, circle(cx, cy, r * 0.45f));
 }
 
@@ -87,8 +84,10 @@ ShapeP crossGlyph(float cx, float cy, float s) {
 ShapeP speakerGlyph(float cx, float cy, float s) {
     float h = s / 2;
     return unite(rect(cx - h * 0.8f, cy - h * 0.28f, cx - h * 0.35f, cy + h * 0.28f),
-                 polygon({{cx - h * 0.45f, cy - h * 0.28f}, {cx + h * 0.1f, cy - h * 0.8f},
-                          {cx + h * 0.1f, cy + h * 0.8f}, {cx - h * 0.45f, cy + h * 0.28f}}));
+                 polygon({{cx - h * 0.45f, cy - h * 0.28f},
+                          {cx + h * 0.1f, cy - h * 0.8f},
+                          {cx + h * 0.1f, cy + h * 0.8f},
+                          {cx - h * 0.45f, cy + h * 0.28f}}));
 }
 
 }  // namespace art::style

@@ -25,8 +25,7 @@ inline const Rgba kInk = hex(0x05050C);
 // A dark glassy body with a glowing neon rim: every button and panel.
 void neonPanel(Canvas& c, const ShapeP& body, Rgba accent, float glow = 10, float rim = 4);
 // Bright text with a soft coloured halo and a thin dark edge.
-void neonLabel(Canvas& c, const std::string& text, float cx, float cy, int size, Rgba accent,
-               float maxWidth = 0);
+void neonLabel(Canvas& c, const std::string& text, float cx, float cy, int size, Rgba accent, float maxWidth = 0);
 
 // The game's emblem: a neon cube with an inner cube and a spark, s pixels wide.
 void emblem(Canvas& c, float cx, float cy, float s, float angleDeg = 0, float opacity = 1);

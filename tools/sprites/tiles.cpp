@@ -43,89 +43,101 @@ void paintBlockFace(Canvas& c, int edges) {
 
 void paintDetail(Canvas& c, int f) {
     switch (f) {
-    case 0:  // rivets
-        for (float x : {12.f, 52.f})
-            for (float y : {12.f, 52.f}) c.fill(circle(x, y, 3.5f), grey(0.9f));
-        break;
-    case 1:  // vent
-        for (int i = 0; i < 4; ++i) c.fill(roundRect(32, 18 + i * 9.f, 18, 2.5f, 1.2f), grey(0.85f));
-        break;
-    case 2:  // arrow
-        c.fill(outline(polygon({{18, 14}, {40, 32}, {18, 50}}), 5), kWhite);
-        break;
-    case 3:  // dotted line across
-        for (int i = 0; i < 4; ++i) c.fill(circle(8 + i * 16.f, 32, 2.5f), kWhite);
-        break;
-    case 4:  // plus
-        c.fill(unite(rect(29, 16, 35, 48), rect(16, 29, 48, 35)), kWhite);
-        break;
-    case 5:  // ring
-        c.fill(outline(circle(32, 32, 14), 4), kWhite);
-        break;
-    case 6:  // hatching
-        for (int i = -2; i < 4; ++i)
-            c.fill(intersect(roundRect(32 + i * 16.f, 32, 3, 50, 1, 45), rect(4, 4, 60, 60)), grey(0.8f, 0.8f));
-        break;
-    default:  // spark
-        c.glow(star(32, 32, 16, 4, 4), 6, grey(1, 0.4f));
-        c.fill(star(32, 32, 16, 4, 4), kWhite);
-        break;
+        case 0:  // rivets
+            for (float x : {12.f, 52.f})
+                for (float y : {12.f, 52.f}) c.fill(circle(x, y, 3.5f), grey(0.9f));
+            break;
+        case 1:  // vent
+            for (int i = 0; i < 4; ++i) c.fill(roundRect(32, 18 + i * 9.f, 18, 2.5f, 1.2f), grey(0.85f));
+            break;
+        case 2:  // arrow
+            c.fill(outline(polygon({{18, 14}, {40, 32}, {18, 50}}), 5), kWhite);
+            break;
+        case 3:  // dotted line across
+            for (int i = 0; i < 4; ++i) c.fill(circle(8 + i * 16.f, 32, 2.5f), kWhite);
+            break;
+        case 4:  // plus
+            c.fill(unite(rect(29, 16, 35, 48), rect(16, 29, 48, 35)), kWhite);
+            break;
+        case 5:  // ring
+            c.fill(outline(circle(32, 32, 14), 4), kWhite);
+            break;
+        case 6:  // hatching
+            for (int i = -2; i < 4; ++i)
+                c.fill(intersect(roundRect(32 + i * 16.f, 32, 3, 50, 1, 45), rect(4, 4, 60, 60)), grey(0.8f, 0.8f));
+            break;
+        default:  // spark
+            c.glow(star(32, 32, 16, 4, 4), 6, grey(1, 0.4f));
+            c.fill(star(32, 32, 16, 4, 4), kWhite);
+            break;
     }
 }
 
 void paintAccent(Canvas& c, int f) {
     switch (f) {
-    case 0: c.fill(rect(0, 0, kT, kT), grey(0.75f)); break;
-    case 1: c.fill(rect(0, 32, kT, kT), grey(0.75f)); break;
-    case 2: c.fill(rect(0, 26, kT, 38), kWhite); break;
-    case 3: c.fill(rect(26, 0, 38, kT), kWhite); break;
-    case 4: c.fill(polygon({{0, kT}, {kT, kT}, {kT, 0}}), grey(0.8f)); break;
-    case 5:
-        c.glow(circle(32, 32, 16), 10, grey(1, 0.4f));
-        c.fill(circle(32, 32, 16), kWhite);
-        break;
-    case 6: c.fill(roundRect(32, 32, 20, 20, 2, 45), kWhite); break;
-    default:
-        for (int i = 0; i <= kT; i += 16) {
-            c.fill(rect(i - 1.f, 0, i + 1.f, kT), grey(1, 0.6f));
-            c.fill(rect(0, i - 1.f, kT, i + 1.f), grey(1, 0.6f));
-        }
-        break;
+        case 0:
+            c.fill(rect(0, 0, kT, kT), grey(0.75f));
+            break;
+        case 1:
+            c.fill(rect(0, 32, kT, kT), grey(0.75f));
+            break;
+        case 2:
+            c.fill(rect(0, 26, kT, 38), kWhite);
+            break;
+        case 3:
+            c.fill(rect(26, 0, 38, kT), kWhite);
+            break;
+        case 4:
+            c.fill(polygon({{0, kT}, {kT, kT}, {kT, 0}}), grey(0.8f));
+            break;
+        case 5:
+            c.glow(circle(32, 32, 16), 10, grey(1, 0.4f));
+            c.fill(circle(32, 32, 16), kWhite);
+            break;
+        case 6:
+            c.fill(roundRect(32, 32, 20, 20, 2, 45), kWhite);
+            break;
+        default:
+            for (int i = 0; i <= kT; i += 16) {
+                c.fill(rect(i - 1.f, 0, i + 1.f, kT), grey(1, 0.6f));
+                c.fill(rect(0, i - 1.f, kT, i + 1.f), grey(1, 0.6f));
+            }
+            break;
     }
 }
 
 // Far layer: faint and low in contrast so it stays behind the play.
 void paintFar(Canvas& c, int f) {
     switch (f) {
-    case 0:  // grid cell
-        c.fill(outline(rect(0.5f, 0.5f, 63.5f, 63.5f), 1), grey(0.5f, 0.35f));
-        break;
-    case 1:  // tower body with windows
-        c.fill(rect(8, 0, 56, kT), grey(0.3f, 0.8f));
-        for (int y = 6; y < kT; y += 16)
-            for (int x = 16; x < 56; x += 16) c.fill(rect(x - 3.f, y, x + 3.f, y + 6.f), grey(0.7f, 0.6f));
-        break;
-    case 2:  // tower top
-        c.fill(rect(8, 24, 56, kT), grey(0.3f, 0.8f));
-        c.fill(capsule({32, 4}, {32, 24}, 1.5f), grey(0.6f, 0.8f));
-        c.fill(circle(32, 4, 3), grey(0.9f));
-        break;
-    case 3:  // solid far block
-        c.fill(rect(0, 0, kT, kT), grey(0.25f, 0.8f));
-        break;
-    case 4:  // slope up
-        c.fill(polygon({{0, kT}, {kT, 0}, {kT, kT}}), grey(0.25f, 0.8f));
-        break;
-    case 5:  // slope down
-        c.fill(polygon({{0, 0}, {kT, kT}, {0, kT}}), grey(0.25f, 0.8f));
-        break;
-    default: {  // quarter of a big circle (frames 6..9 make one whole)
-        int q = f - 6;
-        float cx = (q % 2) ? 0.f : 64.f, cy = (q / 2) ? 0.f : 64.f;
-        c.fill(outline(circle(cx, cy, 56), 3), grey(0.6f, 0.6f));
-        c.fill(outline(circle(cx, cy, 40), 1.5f), grey(0.6f, 0.4f));
-        break;
-    }
+        case 0:  // grid cell
+            c.fill(outline(rect(0.5f, 0.5f, 63.5f, 63.5f), 1), grey(0.5f, 0.35f));
+            break;
+        case 1:  // tower body with windows
+            c.fill(rect(8, 0, 56, kT), grey(0.3f, 0.8f));
+            for (int y = 6; y < kT; y += 16)
+                for (int x = 16; x < 56; x += 16) c.fill(rect(x - 3.f, y, x + 3.f, y + 6.f), grey(0.7f, 0.6f));
+            break;
+        case 2:  // tower top
+            c.fill(rect(8, 24, 56, kT), grey(0.3f, 0.8f));
+            c.fill(capsule({32, 4}, {32, 24}, 1.5f), grey(0.6f, 0.8f));
+            c.fill(circle(32, 4, 3), grey(0.9f));
+            break;
+        case 3:  // solid far block
+            c.fill(rect(0, 0, kT, kT), grey(0.25f, 0.8f));
+            break;
+        case 4:  // slope up
+            c.fill(polygon({{0, kT}, {kT, 0}, {kT, kT}}), grey(0.25f, 0.8f));
+            break;
+        case 5:  // slope down
+            c.fill(polygon({{0, 0}, {kT, kT}, {0, kT}}), grey(0.25f, 0.8f));
+            break;
+        default: {  // quarter of a big circle (frames 6..9 make one whole)
+            int q = f - 6;
+            float cx = (q % 2) ? 0.f : 64.f, cy = (q / 2) ? 0.f : 64.f;
+            c.fill(outline(circle(cx, cy, 56), 3), grey(0.6f, 0.6f));
+            c.fill(outline(circle(cx, cy, 40), 1.5f), grey(0.6f, 0.4f));
+            break;
+        }
     }
 }
 

@@ -20,8 +20,7 @@ namespace game {
 namespace {
 // The level run's types frozen by the pause, reached by name: the mode
 // objects (every child of the player controller), death, runner, anchor.
-constexpr std::array<std::string_view, 4> kFrozenRunTypes{
-    "O_PLAYER_CONTROL", "O_MUERTE_01", "object294", "O_VIEW_1"};
+constexpr std::array<std::string_view, 4> kFrozenRunTypes{"O_PLAYER_CONTROL", "O_MUERTE_01", "object294", "O_VIEW_1"};
 // Share of the view's width the button keeps from either side edge.
 constexpr double kKeepInside = 0.05;
 }  // namespace

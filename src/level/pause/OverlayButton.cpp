@@ -19,8 +19,7 @@ bool OverlayButton::over(const eng::PointerState& p) const {
     if (!info) return false;
     const double left = overlayX - info->xorigin * scale;
     const double top = overlayY - info->yorigin * scale;
-    return p.x >= left && p.x < left + info->width * scale && p.y >= top &&
-           p.y < top + info->height * scale;
+    return p.x >= left && p.x < left + info->width * scale && p.y >= top && p.y < top + info->height * scale;
 }
 
 bool OverlayButton::pressedOn() const {

@@ -57,7 +57,11 @@ Song Cancion_03() {
     s.sections = {
         {4, verse, {"kick", "hat", "bass", "arp"}},
         {8, verse, {"kick", "snare", "ghost", "hat", "bass", "pad", "hook"}, true},
-        {8, chorus, {"kick", "snare", "ghost", "hat16", "open", "bass", "pad", "arp", "chorus", "chorusBells"}, true, true},
+        {8,
+         chorus,
+         {"kick", "snare", "ghost", "hat16", "open", "bass", "pad", "arp", "chorus", "chorusBells"},
+         true,
+         true},
         {4, verse, {"snare", "hat", "pad", "arp", "fill"}, false, false, true},
         {8, verse, {"kick", "snare", "ghost", "hat16", "open", "bass", "pad", "arp", "hook", "bells"}, true, true},
     };

@@ -38,16 +38,15 @@ Song Cancion_04() {
         {"halfClap", Role::Clap, "........X.......", 1, 0, 0.6},
         {"hat", Role::Hat, "x.x.x.x.x.x.x.x."},
         {"hatTrip", Role::Hat, "x.xxx.x.x.xxx.xo"},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
+        {"roll", Role::Snare, "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
         {"bassHold", Role::Bass, "1---------------", 1, 1, 0.6},
         {"growl", Role::Bass, "1 - - 1' | . 1 . 1' | 1 - 5 . | 1' . 7 ."},
         {"pad", Role::Pad, "x---------------"},
         {"arp", Role::Arp, "1 5 3 5 1' 5 3 5"},
-        {"theme", Role::Lead,
-         "1 - - 3 | 3 - 1 - | 6, - - 1 | 7, - - - | 5, - 1 - | 3 - 2 1 | 4 - - 1 | 7, - 4 -", 4, -1},
-        {"bells", Role::Counter,
-         "5 - 3 - | 1 - 3 - | 6 - 5 - | 2 - - - | 5 - 3 - | 1 - 6, - | 4 - 1 - | 7, - - -", 4, 1, 0.7},
+        {"theme", Role::Lead, "1 - - 3 | 3 - 1 - | 6, - - 1 | 7, - - - | 5, - 1 - | 3 - 2 1 | 4 - - 1 | 7, - 4 -", 4,
+         -1},
+        {"bells", Role::Counter, "5 - 3 - | 1 - 3 - | 6 - 5 - | 2 - - - | 5 - 3 - | 1 - 6, - | 4 - 1 - | 7, - - -", 4,
+         1, 0.7},
     };
     const char* loop = "1 6 4 7";
     s.sections = {

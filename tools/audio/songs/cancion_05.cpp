@@ -31,8 +31,7 @@ Song Cancion_05() {
         {"hat", Role::Hat, "..x...x...x...x."},
         {"hat16", Role::Hat, "oxoxoxXxoxoxoxXx", 1, 0, 0.7},
         {"open", Role::OpenHat, "..x...x...x...x.", 1, 0, 0.6},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
+        {"roll", Role::Snare, "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
         {"roller", Role::Bass, ". 1 1 1 | . 1 1 1 | . 1 1 1 | . 1 1 1", 1, 1},
         {"bassLong", Role::Bass, "1-------1-------", 1, 1, 0.7},
         {"pad", Role::Pad, "x---------------"},
@@ -52,7 +51,11 @@ Song Cancion_05() {
         {8, "1 3 6 4", {"kick", "clap", "hat16", "roller", "pad", "arp", "line"}},
         {8, "6 4 1 5", {"pad", "bassLong", "hookBells"}, true},
         {4, "6 4 1 5", {"kick", "roll", "pad", "arp", "bassLong"}, false, false, true},
-        {16, "6 4 1 5", {"kick", "clap", "hat16", "open", "roller", "pad", "arp", "hook", "hookBells", "fill8"}, true, true},
+        {16,
+         "6 4 1 5",
+         {"kick", "clap", "hat16", "open", "roller", "pad", "arp", "hook", "hookBells", "fill8"},
+         true,
+         true},
         {4, "1", {"kick", "hat", "pad", "bassLong"}, true},
     };
     s.fadeOut = 2.5;

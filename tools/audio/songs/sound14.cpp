@@ -35,8 +35,7 @@ Song sound14() {
         {"hat", Role::Hat, "..x...x...x...x."},
         {"hat16", Role::Hat, "xxXxxxXxxxXxxxXo", 1, 0, 0.7},
         {"toms", Role::Tom, "1..1..3...5..3.. 1..1..3...5.5.!5.", 1, -1, 0.7},
-        {"roll", Role::Snare,
-         "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
+        {"roll", Role::Snare, "x...x...x...x... x...x...x...x... x.x.x.x.x.x.x.x. xxxxxxxxXXXXXXXX", 1, 0, 0.75},
         {"sub", Role::Bass, "1---------------", 1, 1, 0.6},
         {"gallop", Role::Bass, "1 . 1 1 | 1 . 1 1 | 1 . 1 1 | 1 . 5 1'", 1, 1},
         {"pad", Role::Pad, "x---------------"},
@@ -54,7 +53,11 @@ Song sound14() {
         {4, "6 4 5 5", {"kick", "roll", "pad", "arp", "sub"}, false, false, true},
         {16, loop, {"kick", "clap", "snare", "hat16", "gallop", "pad", "arp", "hook", "fill8"}, true, true},
         {4, "6 4 5 5", {"pad", "bells", "toms", "sub"}, false, false, true},
-        {8, loop, {"kick", "clap", "snare", "hat16", "toms", "gallop", "pad", "arp", "hook", "bells", "fill8"}, true, true},
+        {8,
+         loop,
+         {"kick", "clap", "snare", "hat16", "toms", "gallop", "pad", "arp", "hook", "bells", "fill8"},
+         true,
+         true},
     };
     s.fadeOut = 2.0;
     return s;

@@ -57,10 +57,9 @@ Decoded decode(const std::filesystem::path& path) {
 
 TEST(Catalogue, ManifestListsEveryGameSoundByNumber) {
     const std::vector<std::pair<int, std::string>> expected = {
-        {0, "Menu_SC"},     {1, "VAULT"},       {2, "SOUND_MUERTE"}, {4, "PRACTICE"},
-        {5, "Cancion_01"},  {6, "Cancion_02"},  {7, "Cancion_03"},   {8, "Cancion_04"},
-        {9, "Cancion_05"},  {10, "Cancion_06"}, {11, "Cancion_07"},  {12, "sound14"},
-        {13, "Cancion_09"},
+        {0, "Menu_SC"},     {1, "VAULT"},      {2, "SOUND_MUERTE"}, {4, "PRACTICE"},   {5, "Cancion_01"},
+        {6, "Cancion_02"},  {7, "Cancion_03"}, {8, "Cancion_04"},   {9, "Cancion_05"}, {10, "Cancion_06"},
+        {11, "Cancion_07"}, {12, "sound14"},   {13, "Cancion_09"},
     };
     const nlohmann::json m = readManifest();
     EXPECT_EQ(m.at("version"), 1);

@@ -18,7 +18,8 @@ TEST(Pattern, ParsesTokensWithAndWithoutSpaces) {
         {"x..X", {{StepKind::Hit, 0, 0, 0.8}, {}, {}, {StepKind::Hit, 0, 0, 1.0}}},
         {"o-.", {{StepKind::Hit, 0, 0, 0.5}, {StepKind::Hold}, {}}},
         {"1 - | 5'", {{StepKind::Degree, 0, 0, 0.85}, {StepKind::Hold}, {StepKind::Degree, 11, 0, 0.85}}},
-        {"b3 #4 7,,", {{StepKind::Degree, 2, -1, 0.85}, {StepKind::Degree, 3, 1, 0.85}, {StepKind::Degree, -8, 0, 0.85}}},
+        {"b3 #4 7,,",
+         {{StepKind::Degree, 2, -1, 0.85}, {StepKind::Degree, 3, 1, 0.85}, {StepKind::Degree, -8, 0, 0.85}}},
         {"135'", {{StepKind::Degree, 0, 0, 0.85}, {StepKind::Degree, 2, 0, 0.85}, {StepKind::Degree, 11, 0, 0.85}}},
         {"!x !2", {{StepKind::Hit, 0, 0, 1.0}, {StepKind::Degree, 1, 0, 1.0}}},
     };
@@ -37,14 +38,10 @@ TEST(Pattern, ParsesTokensWithAndWithoutSpaces) {
 
 TEST(Pattern, RejectsMalformedRowsNamingThePlace) {
     const std::vector<std::pair<const char*, const char*>> cases = {
-        {"x.q.", "character 3"},    // unknown token
-        {"8", "character 1"},       // degrees stop at 7
-        {"- x", "hold with no note"},
-        {"x . -", "hold with no note"},  // a hold after a rest holds nothing
-        {"x'", "octave mark"},
-        {"!.", "cannot be accented"},
-        {"b", "cut short"},
-        {" | ", "empty"},
+        {"x.q.", "character 3"},                                       // unknown token
+        {"8", "character 1"},                                          // degrees stop at 7
+        {"- x", "hold with no note"}, {"x . -", "hold with no note"},  // a hold after a rest holds nothing
+        {"x'", "octave mark"},        {"!.", "cannot be accented"},   {"b", "cut short"}, {" | ", "empty"},
     };
     for (const auto& [text, why] : cases) {
         SCOPED_TRACE(text);
@@ -76,10 +73,9 @@ TEST(Progression, ParsesChordsAndRejectsBadOnes) {
 
 TEST(Theory, ScaleDegreesWrapAcrossOctaves) {
     const std::vector<std::tuple<Scale, int, int>> cases = {
-        {Scale::Major, 0, 0},   {Scale::Major, 2, 4},   {Scale::Major, 7, 12},
-        {Scale::Major, -1, -1}, {Scale::Major, -7, -12}, {Scale::Minor, 2, 3},
-        {Scale::Minor, 9, 15},  {Scale::HarmonicMinor, 6, 11}, {Scale::Dorian, 5, 9},
-        {Scale::Mixolydian, 6, 10}, {Scale::Minor, -8, -14},
+        {Scale::Major, 0, 0},    {Scale::Major, 2, 4},       {Scale::Major, 7, 12},   {Scale::Major, -1, -1},
+        {Scale::Major, -7, -12}, {Scale::Minor, 2, 3},       {Scale::Minor, 9, 15},   {Scale::HarmonicMinor, 6, 11},
+        {Scale::Dorian, 5, 9},   {Scale::Mixolydian, 6, 10}, {Scale::Minor, -8, -14},
     };
     for (const auto& [scale, degree, semitones] : cases)
         EXPECT_EQ(scaleSemitones(scale, degree), semitones) << "degree " << degree;

@@ -5,8 +5,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
         art::Canvas out(1024, 575);
         out.clear(art::hex(0x0A0B1E));
         // draws frame f of sprite n with its origin at (x, y), scaled and tinted
-        auto put = [&](const std::string& n, int f, float x, float y, float sx = 1, float sy = 1, std::uint32_t tint = 0xFFFFFF, float alpha = 1) {
+        auto put = [&](const std::string& n, int f, float x, float y, float sx = 1, float sy = 1,
+                       std::uint32_t tint = 0xFFFFFF, float alpha = 1) {
             auto& [s, img] = get(n);
             if (!img) return;
             int fw = s["width"], fh = s["height"], ox = s["xorigin"], oy = s["yorigin"];
@@ -54,16 +55,19 @@ int main(int argc, char** argv) {
             int w = static_cast<int>(std::ceil(fw * sx)), h = static_cast<int>(std::ceil(fh * sy));
             for (int yy = 0; yy < h; ++yy)
                 for (int xx = 0; xx < w; ++xx) {
-                    int u = std::min(fw - 1, static_cast<int>(xx / sx)), v = std::min(fh - 1, static_cast<int>(yy / sy));
+                    int u = std::min(fw - 1, static_cast<int>(xx / sx)),
+                        v = std::min(fh - 1, static_cast<int>(yy / sy));
                     auto* p = static_cast<std::uint8_t*>(img->pixels) + v * img->pitch + (f * fw + u) * 4;
-                    out.blendPixel(x0 + xx, y0 + yy, {p[0] / 255.f * t.r, p[1] / 255.f * t.g, p[2] / 255.f * t.b, 1}, p[3] / 255.f * alpha);
+                    out.blendPixel(x0 + xx, y0 + yy, {p[0] / 255.f * t.r, p[1] / 255.f * t.g, p[2] / 255.f * t.b, 1},
+                                   p[3] / 255.f * alpha);
                 }
         };
         const std::uint32_t level = 0x2040A0, c1 = 0x00FF80, c2 = 0xFF00FF;
         put("S_FONDO_ANIMADO_481", 3, 1, 1, 2.1f, 2.1f);
         for (int i = 0; i < 9; ++i) {
             int tower = 1 + (i * 7 % 4);
-            for (int r = 0; r < tower; ++r) put("S_TILES_FONDO", r + 1 == tower ? 2 : 1, i * 128.f, 447 - 128.f * (r + 1), 2, 2, level);
+            for (int r = 0; r < tower; ++r)
+                put("S_TILES_FONDO", r + 1 == tower ? 2 : 1, i * 128.f, 447 - 128.f * (r + 1), 2, 2, level);
         }
         for (int c = 0; c < 16; ++c) {
             put("S_TILES_BLOQUES", 1, c * 64.f, 447, 1, 1, level);
@@ -80,7 +84,8 @@ int main(int argc, char** argv) {
         put("S_PORTAL_GRAVEDAD_INVERSA", 0, 1000, 255);
         put("S_ORBE_AMARILLO", 0, 600, 300);
         for (int k = 0; k < 6; ++k) {
-            put("S_CUADRADO_BLANCO", 0, 300 - k * 26.f, 410 + (k % 3 - 1) * 10.f, 0.8f - k * 0.1f, 0.8f - k * 0.1f, k % 2 ? c1 : c2);
+            put("S_CUADRADO_BLANCO", 0, 300 - k * 26.f, 410 + (k % 3 - 1) * 10.f, 0.8f - k * 0.1f, 0.8f - k * 0.1f,
+                k % 2 ? c1 : c2);
             put("S_CUADRADO_BLANCO", 0, 120 + k * 140.f, 120 + (k * 37 % 90), 1.1f, 1.1f, k % 2 ? c1 : c2, 0.6f);
         }
         int icon = argc > 4 ? std::atoi(argv[4]) : 1;
@@ -118,7 +123,9 @@ int main(int argc, char** argv) {
                 if (s["name"] == nm) {
                     SDL_Surface* raw = IMG_Load((dir + s["file"].get<std::string>()).c_str());
                     layers[l] = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
-                    fw = s["width"]; fh = s["height"]; frames = s["frames"];
+                    fw = s["width"];
+                    fh = s["height"];
+                    frames = s["frames"];
                 }
             if (!layers[l]) return 1;
         }
@@ -134,7 +141,8 @@ int main(int argc, char** argv) {
                     for (int x = 0; x < fw / 2; ++x) {
                         float acc[4] = {0, 0, 0, 0};
                         for (int k = 0; k < 4; ++k) {
-                            auto* p = static_cast<std::uint8_t*>(layers[l]->pixels) + (y * 2 + k / 2) * layers[l]->pitch + (f * fw + x * 2 + k % 2) * 4;
+                            auto* p = static_cast<std::uint8_t*>(layers[l]->pixels) +
+                                      (y * 2 + k / 2) * layers[l]->pitch + (f * fw + x * 2 + k % 2) * 4;
                             float a = p[3] / 255.f;
                             for (int ch = 0; ch < 3; ++ch) acc[ch] += p[ch] / 255.f * a;
                             acc[3] += a;
@@ -149,7 +157,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     const int cell = argc > 5 ? std::atoi(argv[5]) : 136, label = 16, cols = argc > 6 ? std::atoi(argv[6]) : 8;
-    struct Item { nlohmann::json s; int frame; };
+    struct Item {
+        nlohmann::json s;
+        int frame;
+    };
     std::vector<Item> items;
     for (auto& s : j["sprites"]) {
         if (s["name"].get<std::string>().rfind(prefix, 0) != 0) continue;
@@ -185,8 +196,10 @@ int main(int argc, char** argv) {
         st.size = 10;
         st.font = "DejaVuSans.ttf";
         st.maxWidth = cell - 4;
-        art::drawText(out, s["name"].get<std::string>() + " " + std::to_string(f), cx0 + cell / 2.f, cy0 + label / 2.f, st);
-        int ox = cx0 + (cell - static_cast<int>(fw * sc)) / 2, oy = cy0 + label + (cell - static_cast<int>(fh * sc)) / 2;
+        art::drawText(out, s["name"].get<std::string>() + " " + std::to_string(f), cx0 + cell / 2.f, cy0 + label / 2.f,
+                      st);
+        int ox = cx0 + (cell - static_cast<int>(fw * sc)) / 2,
+            oy = cy0 + label + (cell - static_cast<int>(fh * sc)) / 2;
         SDL_LockSurface(img);
         for (int y = 0; y < static_cast<int>(fh * sc); ++y)
             for (int x = 0; x < static_cast<int>(fw * sc); ++x) {

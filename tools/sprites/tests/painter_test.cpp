@@ -17,10 +17,19 @@ TEST(Png, DecodesToTheSamePixels) {
         for (int x = 0; x < w; ++x) {
             std::uint8_t* p = &px[(static_cast<size_t>(y) * w + x) * 4];
             switch (y % 4) {
-            case 0: p[0] = p[1] = p[2] = 200, p[3] = 255; break;
-            case 1: p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(y * 11), p[2] = 3, p[3] = static_cast<std::uint8_t>(x * 6); break;
-            case 2: for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(rng.next()); break;
-            default: p[0] = p[1] = p[2] = p[3] = 0; break;
+                case 0:
+                    p[0] = p[1] = p[2] = 200, p[3] = 255;
+                    break;
+                case 1:
+                    p[0] = static_cast<std::uint8_t>(x * 7), p[1] = static_cast<std::uint8_t>(y * 11), p[2] = 3,
+                    p[3] = static_cast<std::uint8_t>(x * 6);
+                    break;
+                case 2:
+                    for (int k = 0; k < 4; ++k) p[k] = static_cast<std::uint8_t>(rng.next());
+                    break;
+                default:
+                    p[0] = p[1] = p[2] = p[3] = 0;
+                    break;
             }
         }
     Image img = decodePng(art::encodePng(w, h, px));

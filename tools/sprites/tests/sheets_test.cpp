@@ -32,7 +32,8 @@ std::map<std::string, Entry> readManifest(const fs::path& dir) {
     for (auto& s : j.at("sprites")) {
         std::string name = s.at("name");
         EXPECT_EQ(out.count(name), 0u) << name << " is listed twice";
-        out[name] = {s.at("file"), s.at("frames"), s.at("width"), s.at("height"), s.at("xorigin"), s.at("yorigin"), s.at("mask")};
+        out[name] = {s.at("file"),    s.at("frames"),  s.at("width"), s.at("height"),
+                     s.at("xorigin"), s.at("yorigin"), s.at("mask")};
     }
     return out;
 }
@@ -103,9 +104,10 @@ TEST(Sheets, AnimationsFitTheirTimers) {
 // The game tints these by multiplying in a colour: any hue of their own
 // would shift the player's chosen colour.
 TEST(Sheets, TintedSheetsAreGrey) {
-    for (const char* name : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_CUADRADO_BLANCO", "S_RAYITO_XD", "S_ONDA",
-                             "S_PARTICULA_ACTS", "S_PISO_MENU_XD", "S_PISO", "S_TILES_BLOQUES", "S_TILES_DETALLE",
-                             "S_TILES_COLOR_1", "S_TILES_COLOR_2", "S_TILES_FONDO", "S_COLORKJEFIUHDSKFH", "S_FLAMITA_XD"}) {
+    for (const char* name :
+         {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_CUADRADO_BLANCO", "S_RAYITO_XD", "S_ONDA", "S_PARTICULA_ACTS",
+          "S_PISO_MENU_XD", "S_PISO", "S_TILES_BLOQUES", "S_TILES_DETALLE", "S_TILES_COLOR_1", "S_TILES_COLOR_2",
+          "S_TILES_FONDO", "S_COLORKJEFIUHDSKFH", "S_FLAMITA_XD"}) {
         SCOPED_TRACE(name);
         Image img = sheet(name);
         ASSERT_GT(img.w, 0);
@@ -183,7 +185,8 @@ TEST(Sheets, EverySpriteTheGameNamesExists) {
             if (!manifest().count((*it)[1])) missing.insert((*it)[1].str() + " (" + f.path().filename().string() + ")");
     }
     // room files name pictures by image file ("S_X.png") or a "sprite" property
-    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j, const std::string& file) {
+    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& j,
+                                                                              const std::string& file) {
         if (j.is_object()) {
             if (auto it = j.find("image"); it != j.end() && it->is_string()) {
                 std::string stem = fs::path(it->get<std::string>()).stem().string();
