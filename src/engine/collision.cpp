@@ -109,33 +109,12 @@ bool World::overlaps(const Instance& a, const Instance& b) const {
 
 // ---------------------------------------------------------------- index
 
-void World::Impl::reindexInstance(Instance& i) {
-    auto& p = priv(i);
-    const Instance::Box b = shape(i).box;
-    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
-    if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
-        // Same cells: only the filed box and what it was made from change.
-        p.keyX = i.x;
-        p.keyY = i.y;
-        p.keyXs = i.xscale;
-        p.keyYs = i.yscale;
-        p.keyAngle = i.angle;
-        p.keySprite = i.sprite;
-        p.keyMask = i.mask;
-        p.boxL = b.left;
-        p.boxT = b.top;
-        p.boxR = b.right;
-        p.boxB = b.bottom;
-        return;
-    }
-    unindexInstance(i);
-    indexInstance(i);
-}
+namespace {
 
-void World::Impl::indexInstance(Instance& i) {
+// Files the box an instance's index entry answers for, with what it was made
+// from, so a later look can tell whether the instance has changed since.
+void fileBox(Instance& i, const Instance::Box& b) {
     auto& p = priv(i);
-    const Instance::Box b = shape(i).box;
-    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
     p.keyX = i.x;
     p.keyY = i.y;
     p.keyXs = i.xscale;
@@ -147,6 +126,28 @@ void World::Impl::indexInstance(Instance& i) {
     p.boxT = b.top;
     p.boxR = b.right;
     p.boxB = b.bottom;
+}
+
+}  // namespace
+
+void World::Impl::reindexInstance(Instance& i) {
+    auto& p = priv(i);
+    const Instance::Box b = shape(i).box;
+    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
+        // Same cells: only the filed box and what it was made from change.
+        fileBox(i, b);
+        return;
+    }
+    unindexInstance(i);
+    indexInstance(i);
+}
+
+void World::Impl::indexInstance(Instance& i) {
+    auto& p = priv(i);
+    const Instance::Box b = shape(i).box;
+    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    fileBox(i, b);
     p.cx1 = r.cx1;
     p.cy1 = r.cy1;
     p.cx2 = r.cx2;
