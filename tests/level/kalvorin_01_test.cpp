@@ -38,10 +38,7 @@ std::vector<platform::ScriptEvent> script(const std::string& path) {
 // The level entered from a menu, with the game's start values.
 struct LevelRun {
     explicit LevelRun(std::vector<platform::ScriptEvent> events) : world(realGame(), 1), player(std::move(events)) {
-        game::GameState& s = game::gs(world);
-        game::assignFirstRoomDefaults(s);
-        game::assignBootDefaults(s);
-        s.ya = 0;
+        game::prepareDirectStart(world);
         world.start("N_KALVORIN_01");
     }
 
