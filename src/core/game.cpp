@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/registration.h"
-#include "level/level_file.h"
 
 namespace game {
 

@@ -1,5 +1,4 @@
-// Registers the level's effects and backdrop, its view controller and its
-// pause menu.
+// Registers the level's effects and backdrop.
 #include "core/registration.h"
 #include "effects/O_FONDOS_ANIMADOS.h"
 #include "effects/O_RAYITO_XD.h"
@@ -11,13 +10,6 @@
 #include "effects/object527.h"
 #include "effects/particula_view_xdd.h"
 #include "effects/particula_view_xdd2.h"
-#include "level/CONTROL_ROOM.h"
-#include "level/pause/O_PAUSE.h"
-#include "level/pause/P_CAPA_XD.h"
-#include "level/pause/P_MENU.h"
-#include "level/pause/P_PLAY.h"
-#include "level/pause/P_PRATICE.h"
-#include "level/pause/P_RESET.h"
 
 namespace game {
 
@@ -32,13 +24,6 @@ void registerEffects(eng::GameDefinition& def) {
     def.addType<O_RESPLANDOR_XD>();
     def.addType<O_RAYITO_XD>();
     def.addType<object527>();
-    def.addType<CONTROL_ROOM>();
-    def.addType<O_PAUSE>();
-    def.addType<P_CAPA_XD>();
-    def.addType<P_PLAY>();
-    def.addType<P_MENU>();
-    def.addType<P_RESET>();
-    def.addType<P_PRATICE>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "core/named_types.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
@@ -17,6 +18,9 @@ public:
 
     LayerSize size;
 };
+
+// The cube's layers follow the cube, at the runner's x.
+inline LayerFollow cubeFollow() { return {typeNamed("P_BALL_NORMAL"), typeNamed("object294")}; }
 
 // The cube icons are numbered 0 to this.
 inline constexpr int kLastCubeIcon = 142;

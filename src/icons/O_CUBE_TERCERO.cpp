@@ -1,7 +1,6 @@
 #include "icons/O_CUBE_TERCERO.h"
 
 #include "icons/O_CUBE_PRIMARIO.h"
-#include "level/P_BALL_NORMAL.h"
 
 namespace game {
 
@@ -11,14 +10,14 @@ void O_CUBE_TERCERO::describe(eng::TypeBuilder<O_CUBE_TERCERO>& t) {
 
 void O_CUBE_TERCERO::onCreate() {
     xscale = yscale = 0;
-    followStep(*this, size, eng::typeOf<P_BALL_NORMAL>());
+    followStep(*this, size, cubeFollow());
 }
 
-void O_CUBE_TERCERO::onBeginStep() { followStep(*this, size, eng::typeOf<P_BALL_NORMAL>()); }
-void O_CUBE_TERCERO::onStep() { followStep(*this, size, eng::typeOf<P_BALL_NORMAL>()); }
+void O_CUBE_TERCERO::onBeginStep() { followStep(*this, size, cubeFollow()); }
+void O_CUBE_TERCERO::onStep() { followStep(*this, size, cubeFollow()); }
 
 void O_CUBE_TERCERO::onEndStep() {
-    followStep(*this, size, eng::typeOf<P_BALL_NORMAL>());
+    followStep(*this, size, cubeFollow());
     selectFrame(*this, "S_ICONOS_CUBO_3", gs(*this).cuadrado[0], kLastCubeIcon);
     transformLayer(*this, size, 1, Mirror::None);
 }

@@ -5,7 +5,6 @@
 
 #include "core/game_state.h"
 #include "icons/icon_palette.h"
-#include "level/object294.h"
 
 namespace game {
 
@@ -15,16 +14,20 @@ constexpr std::array<double, 4> kLayerSizes{0.25, 0.5, 0.75, 1};
 
 }  // namespace
 
-void followStep(eng::Instance& layer, LayerSize& size, eng::TypeId followed) {
+void standOnFollowed(eng::Instance& layer, const LayerFollow& follow) {
     eng::World& w = layer.world();
-    GameState& s = w.state<GameState>();
+    eng::Instance* f = follow.followed == eng::kNoType ? nullptr : w.find(follow.followed);
+    if (!f) return;
+    eng::Instance* xs = follow.xSource == eng::kNoType ? nullptr : w.find(follow.xSource);
+    if (xs) layer.x = xs->x;
+    layer.y = f->y;
+}
+
+void followStep(eng::Instance& layer, LayerSize& size, const LayerFollow& follow) {
+    const GameState& s = layer.world().state<GameState>();
     layer.angle = s.xang.real();
     size.tamano = s.teni.real();
-    eng::Instance* f = w.find(followed);
-    if (!f) return;
-    object294* runner = w.find<object294>();
-    if (runner) layer.x = runner->x;
-    layer.y = f->y;
+    standOnFollowed(layer, follow);
 }
 
 void tintLayer(eng::Instance& layer, LayerTint tint) {

@@ -21,9 +21,18 @@ struct LayerSize {
     double tamano = 0;
 };
 
-// Follow step: angle := `xang`, size := `teni`, and, while an active
-// instance of `followed` exists, x := the runner's x and y := its y.
-void followStep(eng::Instance& layer, LayerSize& size, eng::TypeId followed);
+// What a layer follows, handed by its family: the mode object whose y it
+// takes, and the object whose x it takes.
+struct LayerFollow {
+    eng::TypeId followed = eng::kNoType;
+    eng::TypeId xSource = eng::kNoType;
+};
+
+// While an active instance of the followed type exists, x := the x source's
+// x (kept when there is none) and y := the followed one's y.
+void standOnFollowed(eng::Instance& layer, const LayerFollow& follow);
+// Follow step: angle := `xang`, size := `teni`, then standOnFollowed.
+void followStep(eng::Instance& layer, LayerSize& size, const LayerFollow& follow);
 // Tint by the layer's colour index; no entry keeps the blend.
 void tintLayer(eng::Instance& layer, LayerTint tint);
 // Frame n of `sheet` when the icon number is a whole number 0..lastIcon.

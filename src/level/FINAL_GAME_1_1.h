@@ -6,13 +6,14 @@
 
 namespace game {
 
-class P_BALL_NORMAL;
+class O_PLAYER_CONTROL;
 
 class FINAL_GAME_1_1 : public GameObject<FINAL_GAME_1_1> {
 public:
     static void describe(eng::TypeBuilder<FINAL_GAME_1_1>& t);
     void onCreate() override;
-    void onCube(P_BALL_NORMAL& cube);
+    // Only the cube finishes; the other modes pass through.
+    void onPlayer(O_PLAYER_CONTROL& player);
 };
 
 }  // namespace game

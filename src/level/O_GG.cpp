@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "core/named_types.h"
 #include "core/rooms.h"
-#include "level/named_types.h"
 #include "level/pause/O_PAUSE.h"
 
 namespace game {

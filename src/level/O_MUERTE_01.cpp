@@ -3,13 +3,10 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/named_types.h"
 #include "core/sound_numbers.h"
-#include "icons/O_CUBE_PRIMARIO.h"
-#include "icons/O_CUBE_SECUNDARIO.h"
 #include "level/CONTROL_ROOM.h"
 #include "level/O_GG.h"
-#include "level/P_BALL_NORMAL.h"
-#include "level/named_types.h"
 
 namespace game {
 
@@ -58,14 +55,14 @@ void O_MUERTE_01::onCreate() {
 
     w.destroyAll<CONTROL_ROOM>();
     destroyAllNamed(w, {"O_FLAMITA_XD", "O_WAVE_LINE"});
-    w.destroyAll<O_CUBE_PRIMARIO>();
-    w.destroyAll<O_CUBE_SECUNDARIO>();
-    destroyAllNamed(w, {"O_NAVE_PRIMARIA", "O_NAVE_SECUNDARIA", "O_CUBE_NAVE_XD", "O_CUBE_NAVE_01", "O_WAVE_PRIMARIO",
-                        "O_WAVE_SECUNDARIO", "O_BALL_FAKE_01", "O_BALL_FAKE_02", "O_UFO_PRIMARIO", "O_UFO_SECUNDARIO",
-                        "O_CUBE_UFO_01", "O_CUBE_UFO_XD", "O_SWING_PRIMARIO", "O_SWING_SECUNDARIO", "O_SWING_FLAMITA",
-                        "O_SPIDER_PRIMARIO", "S_SPIDER_SECUNDARIO", "O_ROBOT_PRIMARIO", "O_ROBOT_SECU"});
+    destroyAllNamed(
+        w, {"O_CUBE_PRIMARIO",    "O_CUBE_SECUNDARIO", "O_NAVE_PRIMARIA",   "O_NAVE_SECUNDARIA",   "O_CUBE_NAVE_XD",
+            "O_CUBE_NAVE_01",     "O_WAVE_PRIMARIO",   "O_WAVE_SECUNDARIO", "O_BALL_FAKE_01",      "O_BALL_FAKE_02",
+            "O_UFO_PRIMARIO",     "O_UFO_SECUNDARIO",  "O_CUBE_UFO_01",     "O_CUBE_UFO_XD",       "O_SWING_PRIMARIO",
+            "O_SWING_SECUNDARIO", "O_SWING_FLAMITA",   "O_SPIDER_PRIMARIO", "S_SPIDER_SECUNDARIO", "O_ROBOT_PRIMARIO",
+            "O_ROBOT_SECU"});
     w.destroyAll<O_GG>();
-    w.destroyAll<P_BALL_NORMAL>();
+    destroyAllNamed(w, {"P_BALL_NORMAL"});
 
     // Practice runs (never switched on) count no deaths.
     if (!(s.practixd[0] == 1)) {

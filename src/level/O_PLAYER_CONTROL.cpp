@@ -1,9 +1,13 @@
 #include "level/O_PLAYER_CONTROL.h"
 
+#include <array>
+
+#include "core/named_types.h"
 #include "effects/O_FONDOS_ANIMADOS.h"
 #include "effects/O_RAYITO_XD.h"
 #include "effects/O_RESPLANDOR_XD.h"
 #include "effects/mirror_fold.h"
+#include "level/O_ACT.h"
 #include "level/O_BLOQUE_SOLIDO.h"
 #include "level/O_CAMBIO_FONDO.h"
 #include "level/O_GG.h"
@@ -17,10 +21,7 @@
 #include "level/O_PORTAL_IZQUIERDA.h"
 #include "level/O_QUITA_JUGADOR.h"
 #include "level/O_TELEPORT_ENTRADA.h"
-#include "level/P_BALL_NORMAL.h"
-#include "level/named_types.h"
 #include "level/pause/O_PAUSE.h"
-#include "modes/mode_rules.h"
 
 namespace game {
 
@@ -28,6 +29,11 @@ namespace {
 
 // The block test of the end step looks this far ahead.
 constexpr double kEndStepAhead = 10;
+
+struct SizeScale {
+    double size, scale;
+};
+constexpr std::array<SizeScale, 4> kMaskScales{{{0.25, 0.22}, {0.5, 0.45}, {0.75, 0.7}, {1, 0.95}}};
 
 }  // namespace
 
@@ -113,7 +119,7 @@ void O_PLAYER_CONTROL::onBackgroundTrigger(O_CAMBIO_FONDO& trigger) {
 
 void O_PLAYER_CONTROL::onCubePortal(O_PORTAL_CUBO& portal) {
     if (!portal.ready()) return;
-    changeMode(*this, portal, eng::typeOf<P_BALL_NORMAL>(), ModeCode::Cube);
+    changeMode(portal, typeNamed("P_BALL_NORMAL"), ModeCode::Cube);
 }
 
 void O_PLAYER_CONTROL::onGravityNormal(O_PORTAL_GRAVEDAD_NORMAL& portal) {
@@ -158,6 +164,30 @@ void O_PLAYER_CONTROL::die() {
 bool O_PLAYER_CONTROL::blockAhead(double d) const {
     const double ahead = gs(*this).dimension[0] == 1 ? -d : d;
     return world().placeMeeting(*this, x + ahead, y, eng::typeOf<O_BLOQUE_SOLIDO>()) != nullptr;
+}
+
+void O_PLAYER_CONTROL::changeMode(O_ACT& portal, eng::TypeId target, ModeCode code) {
+    eng::World& w = world();
+    gs(w).play = static_cast<int>(code);
+    portal.arm();
+    if (target != eng::kNoType) w.create(target, x, y);
+    destroyAllNamed(w, {"O_WAVE_LINE"});
+    w.destroy(*this);
+}
+
+bool maskScaleFor(double size, double& scale) {
+    for (const SizeScale& r : kMaskScales) {
+        if (eng::realEquals(size, r.size)) {
+            scale = r.scale;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool isKnownSize(double size) {
+    double unused = 0;
+    return maskScaleFor(size, unused);
 }
 
 void O_PLAYER_CONTROL::applyMaskScale() {

@@ -9,6 +9,7 @@
 
 namespace game {
 
+class O_ACT;
 class O_BLOQUE_SOLIDO;
 class O_PELIGRO_01;
 class O_PELIGRO_02;
@@ -20,6 +21,27 @@ class O_PORTAL_GRAVEDAD_INVERSA;
 class O_PORTAL_IZQUIERDA;
 class O_PORTAL_DERECHA;
 class O_TELEPORT_ENTRADA;
+
+// The mode codes of `play` and `telep`.
+enum class ModeCode : int {
+    Cube = 1,
+    Ship = 2,
+    Ufo = 3,
+    Ball = 4,
+    Wave = 5,
+    Robot = 6,
+    Spider = 7,
+    Swing = 8,
+    Beat = 9,
+    Rei = 10,
+    Voider = 11,
+    Meteor = 12,
+    Star = 13,
+    Dragon = 14,
+};
+
+// The flight state `modo`[0].
+enum class Flight : int { None = 0, Rising = 1, Straight = 2 };
 
 class O_PLAYER_CONTROL : public GameObject<O_PLAYER_CONTROL> {
 public:
@@ -53,31 +75,20 @@ public:
     bool blockAhead(double d) const;
     // Drawn scale from the size by the mask scale table; other sizes keep it.
     void applyMaskScale();
+    // A mode portal: `play` becomes code, the portal re-arms, the target mode
+    // is made where the player stands (its create runs at once), the wave
+    // trail goes and this mode removes itself (its removal handler runs last).
+    void changeMode(O_ACT& portal, eng::TypeId target, ModeCode code);
 
     double tamano = kNormalSize;
 
     static constexpr double kNormalSize = 0.5;
 };
 
-// The mode codes of `play` and `telep`.
-enum class ModeCode : int {
-    Cube = 1,
-    Ship = 2,
-    Ufo = 3,
-    Ball = 4,
-    Wave = 5,
-    Robot = 6,
-    Spider = 7,
-    Swing = 8,
-    Beat = 9,
-    Rei = 10,
-    Voider = 11,
-    Meteor = 12,
-    Star = 13,
-    Dragon = 14,
-};
-
-// The flight state `modo`[0].
-enum class Flight : int { None = 0, Rising = 1, Straight = 2 };
+// Own scale of a mode's mask by its size: 0.25, 0.5, 0.75, 1 give 0.22, 0.45,
+// 0.7, 0.95; nothing for another size.
+bool maskScaleFor(double size, double& scale);
+// The sizes a scale can follow; another size leaves the scale as it was.
+bool isKnownSize(double size);
 
 }  // namespace game

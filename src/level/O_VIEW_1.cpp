@@ -1,6 +1,6 @@
 #include "level/O_VIEW_1.h"
 
-#include "level/P_BALL_NORMAL.h"
+#include "core/named_types.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ void O_VIEW_1::onStep() {
     eng::World& w = world();
     w.view().follow = id();
     // In other modes the anchor keeps the cube's last height.
-    if (P_BALL_NORMAL* cube = w.find<P_BALL_NORMAL>()) y = cube->y;
+    if (eng::Instance* cube = findNamed(w, "P_BALL_NORMAL")) y = cube->y;
     if (auto v = signedRunSpeed(gs(w))) setHspeed(*v);
 }
 

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game.h"
+#include "core/registration.h"
 #include "engine/room.h"
 
 namespace game {
@@ -26,9 +26,5 @@ struct LevelParse {
 
 // Parses and checks one level file's text; `file` names it in errors.
 LevelParse parseLevel(std::string_view text, const std::string& file);
-
-// Loads every *.lvl file of a folder, in name order, into the definition as
-// rooms, with the level rooms' creation code; errors go to def.addError.
-void loadLevels(eng::GameDefinition& def, const std::string& folder);
 
 }  // namespace game

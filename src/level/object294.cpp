@@ -1,13 +1,12 @@
 #include "level/object294.h"
 
 #include "core/O_MUSICA_KALVORIN.h"
+#include "core/named_types.h"
 #include "core/sound_numbers.h"
 #include "effects/ViewSquare.h"
 #include "level/CONTROL_ROOM.h"
 #include "level/O_BARRA_UNI.h"
 #include "level/O_VIEW_1.h"
-#include "level/P_BALL_NORMAL.h"
-#include "level/named_types.h"
 
 namespace game {
 
@@ -56,7 +55,7 @@ void object294::onAlarm(int n) {
 
 void object294::spawn() {
     eng::World& w = world();
-    w.create<P_BALL_NORMAL>(x, y);
+    createNamed(w, "P_BALL_NORMAL", x, y);
     w.create<CONTROL_ROOM>(x, y);
     w.create<O_MUSICA_KALVORIN>(x, y);
     w.create<O_BARRA_UNI>(x, y);
@@ -80,7 +79,7 @@ void object294::onStep() {
     spawnViewSquares(w);
     cullAroundView(w, *this);
 
-    if (P_BALL_NORMAL* cube = w.find<P_BALL_NORMAL>()) {
+    if (eng::Instance* cube = findNamed(w, "P_BALL_NORMAL")) {
         y = cube->y;
     } else {
         for (std::string_view mode : kHeightModes) {

@@ -3,9 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "level/O_ACT.h"
+#include "core/named_types.h"
 #include "level/O_BLOQUE_SOLIDO.h"
-#include "level/named_types.h"
 #include "level/object294.h"
 
 namespace game {
@@ -18,32 +17,10 @@ constexpr double kUp = 90;
 constexpr double kLandingDrop = 2;
 constexpr double kLandingSettle = 5;
 
-struct SizeScale {
-    double size, scale;
-};
-constexpr std::array<SizeScale, 4> kMaskScales{{{0.25, 0.22}, {0.5, 0.45}, {0.75, 0.7}, {1, 0.95}}};
-
 }  // namespace
 
 void removeKillList(eng::World& w) {
     for (std::string_view n : kKillList) destroyAllNamed(w, {n});
-}
-
-bool maskScaleFor(double size, double& scale) {
-    for (const SizeScale& r : kMaskScales) {
-        if (eng::realEquals(size, r.size)) {
-            scale = r.scale;
-            return true;
-        }
-    }
-    return false;
-}
-
-bool isKnownSize(double size) {
-    for (const SizeScale& r : kMaskScales) {
-        if (eng::realEquals(size, r.size)) return true;
-    }
-    return false;
 }
 
 bool sideTest(O_PLAYER_CONTROL& mode, double d) {
@@ -83,15 +60,6 @@ void landOnBlock(O_PLAYER_CONTROL& mode) {
     if (mode.vspeed() > 0) w.moveContactSolid(mode, kDown, kLandingDrop);
     w.moveContactSolid(mode, mode.direction(), kLandingSettle);
     mode.setVspeed(0);
-}
-
-void changeMode(O_PLAYER_CONTROL& mode, O_ACT& portal, eng::TypeId target, ModeCode code) {
-    eng::World& w = mode.world();
-    gs(w).play = static_cast<int>(code);
-    portal.arm();
-    if (target != eng::kNoType) w.create(target, mode.x, mode.y);
-    destroyAllNamed(w, {"O_WAVE_LINE"});
-    w.destroy(mode);
 }
 
 void enterTeleport(O_PLAYER_CONTROL& mode, eng::Instance& entrance, ModeCode code) {

@@ -1,7 +1,8 @@
 // Rules every mode object shares: the kill list of icon layers, the side
 // test, the ground test, the gravity refresh, the landing on a block, the
-// teleport entrance, the mode change of a mode portal, and the removal of a
-// mode's own layers that spares a newer mode's set.
+// teleport entrance, and the removal of a mode's own layers that spares a
+// newer mode's set. The size table and the mode change of a portal belong to
+// the controller (level/O_PLAYER_CONTROL.h), which the level pieces reach.
 #pragma once
 
 #include <array>
@@ -11,8 +12,6 @@
 #include "level/O_PLAYER_CONTROL.h"
 
 namespace game {
-
-class O_ACT;
 
 // The 19 layer object types of every family that a mode's create removes
 // before making its own. The third layers go with the layers that made them.
@@ -24,12 +23,6 @@ inline constexpr std::array<std::string_view, 19> kKillList{
 };
 
 void removeKillList(eng::World& w);
-
-// Own scale of a mode's mask by its size: 0.25, 0.5, 0.75, 1 give 0.22, 0.45,
-// 0.7, 0.95; nothing for another size.
-bool maskScaleFor(double size, double& scale);
-// The sizes a scale can follow; another size leaves the scale as it was.
-bool isKnownSize(double size);
 
 // Side test at d px: a block ahead in the run direction kills the mode.
 // True when the mode died (it no longer exists).
@@ -50,11 +43,6 @@ void landOnBlock(O_PLAYER_CONTROL& mode);
 
 // The runner's x; the mode's own x when no runner is active.
 double runnerX(eng::World& w, double fallback);
-
-// A mode portal: `play` becomes code, the portal re-arms, the target mode is
-// made where the player stands (its create runs at once), the wave trail
-// goes and the old mode removes itself (its removal handler runs last).
-void changeMode(O_PLAYER_CONTROL& mode, O_ACT& portal, eng::TypeId target, ModeCode code);
 
 // The shared teleport entrance: the teleport column appears, the entrance
 // and the mode go, and `telep` remembers the mode to re-make.

@@ -8,9 +8,9 @@
 #include "icons/O_CUBE_TERCERO.h"
 #include "icons/icon_palette.h"
 #include "level/O_MUERTE_01.h"
-#include "level/P_BALL_NORMAL.h"
 #include "level/level_fixture.h"
 #include "level/object294.h"
+#include "modes/P_BALL_NORMAL.h"
 
 namespace {
 

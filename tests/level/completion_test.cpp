@@ -6,9 +6,9 @@
 #include "level/O_BARRA_UNI.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
-#include "level/P_BALL_NORMAL.h"
 #include "level/level_fixture.h"
 #include "level/object294.h"
+#include "modes/P_BALL_NORMAL.h"
 
 namespace {
 

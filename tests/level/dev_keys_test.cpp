@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "level/O_GG.h"
-#include "level/P_BALL_NORMAL.h"
 #include "level/level_fixture.h"
 #include "level/pause/O_PAUSE.h"
+#include "modes/P_BALL_NORMAL.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "core/sound_numbers.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
-#include "level/P_BALL_NORMAL.h"
 #include "menus/O_PLAY_NEMBRA.h"
+#include "modes/P_BALL_NORMAL.h"
 #include "platform/input_script.h"
 #include "platform/script_player.h"
 

@@ -7,10 +7,10 @@
 #include "level/CONTROL_ROOM.h"
 #include "level/O_MUERTE_01.h"
 #include "level/O_VIEW_1.h"
-#include "level/P_BALL_NORMAL.h"
 #include "level/object294.h"
 #include "level/pause/O_PAUSE.h"
 #include "level/pause/P_PLAY.h"
+#include "modes/P_BALL_NORMAL.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include "level/O_BARRA_UNI.h"
 #include "level/O_BLOQUE_SOLIDO.h"
 #include "level/O_VIEW_1.h"
-#include "level/P_BALL_NORMAL.h"
 #include "level/level_fixture.h"
 #include "level/object294.h"
+#include "modes/P_BALL_NORMAL.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "level/named_types.h"
+#include "core/named_types.h"
 
 namespace game {
 

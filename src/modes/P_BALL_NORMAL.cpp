@@ -1,5 +1,6 @@
-#include "level/P_BALL_NORMAL.h"
+#include "modes/P_BALL_NORMAL.h"
 
+#include "core/named_types.h"
 #include "effects/O_RAYITO_XD.h"
 #include "effects/O_RESPLANDOR_XD.h"
 #include "effects/TrailSquare.h"
@@ -11,7 +12,6 @@
 #include "level/O_PORTAL_GRAVEDAD_NORMAL.h"
 #include "level/O_PORTAL_IZQUIERDA.h"
 #include "level/O_TELEPORT_ENTRADA.h"
-#include "level/named_types.h"
 #include "level/touch_tests.h"
 #include "modes/mode_rules.h"
 

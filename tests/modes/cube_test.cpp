@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "level/O_MUERTE_01.h"
-#include "level/P_BALL_NORMAL.h"
 #include "level/level_fixture.h"
 #include "level/object294.h"
 #include "level/touch_tests.h"
+#include "modes/P_BALL_NORMAL.h"
 
 namespace {
 
