@@ -1,5 +1,5 @@
 // Level pieces and the run's own pictures: blocks, spikes, floor, the player
-// remover, the end gate, the progress bar frame and the cube's own sprite.
+// remover, the end gate, the progress bar frame and the mode objects' mask.
 //
 // Pieces sit on a 64 px grid with their origin at the top-left corner. The
 // cube's sprite is 128 px with its origin at the centre, so at its normal
@@ -86,7 +86,7 @@ void paintBarFrame(Canvas& c, int) {
     c.fill(roundRect(162, 6.2f, 156, 1.2f, 1.2f), withAlpha(kWhite, 0.3f));
 }
 
-// The cube's own sprite: only its outline, as the icon layers draw the cube.
+// The mode objects' mask picture: only its outline, as the icon layers draw the player.
 void paintCubeBody(Canvas& c, int) { c.fill(outline(rect(8, 8, 120, 120), 2), withAlpha(kWhite, 0.25f)); }
 
 }  // namespace
@@ -100,10 +100,8 @@ void addLevel(Registry& r) {
     r.add({"S_FINAL_GAME_1_1", kGateFrames, 128, 256, 0, 0, MaskBox{16, 0, 112, 256}, paintGate});
     r.add({"S_GG", 1, 64, 64, 32, 32, std::nullopt, paintFinish});
     r.add({"SB____S_BARRA_VACIA", 1, 324, 19, 0, 0, std::nullopt, paintBarFrame});
-    r.add({"S_BALL_NORMAL", 1, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintCubeBody});
     // the mode objects' collision mask; they are not drawn
     r.add({"S_MASCARA_JUGADOR", 1, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintCubeBody});
-    r.add({"S_VACIO", 1, 1, 1, 0, 0, std::nullopt, [](Canvas&, int) {}});
 }
 
 }  // namespace art

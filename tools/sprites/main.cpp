@@ -138,12 +138,14 @@ int main(int argc, char** argv) {
     addMenus(reg);
     addLevel(reg);
     addIcons(reg);
+    addVehicles(reg);
     addDeaths(reg);
     addPause(reg);
     addEffects(reg);
     addBackdrops(reg);
     addTiles(reg);
     addPieces(reg);
+    addGarage(reg);
     std::vector<SpriteDef> defs;
     std::set<std::string> names;
     for (const SpriteDef& d : reg.all()) {

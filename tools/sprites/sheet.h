@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <optional>
 #include <string>
@@ -56,6 +57,14 @@ private:
     std::uint32_t s_;
 };
 
+// A family member's name: the stem, n in two digits, the tail
+// ("S_ARANA_", 7, "_new" gives S_ARANA_07_new).
+inline std::string numbered(const char* stem, int n, const char* tail = "") {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%s%02d%s", stem, n, tail);
+    return buf;
+}
+
 // The groups, one file each.
 void addStartup(Registry& r);
 void addMenus(Registry& r);
@@ -67,5 +76,8 @@ void addEffects(Registry& r);
 void addBackdrops(Registry& r);
 void addTiles(Registry& r);
 void addPieces(Registry& r);
+void addVehicles(Registry& r);
+// After the icons, vehicles and deaths: it paints from their sprites.
+void addGarage(Registry& r);
 
 }  // namespace art

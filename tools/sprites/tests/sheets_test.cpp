@@ -104,10 +104,41 @@ TEST(Sheets, AnimationsFitTheirTimers) {
 // The game tints these by multiplying in a colour: any hue of their own
 // would shift the player's chosen colour.
 TEST(Sheets, TintedSheetsAreGrey) {
-    for (const char* name :
-         {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_CUADRADO_BLANCO", "S_RAYITO_XD", "S_ONDA", "S_PARTICULA_ACTS",
-          "S_PISO_MENU_XD", "S_PISO", "S_TILES_BLOQUES", "S_TILES_DETALLE", "S_TILES_COLOR_1", "S_TILES_COLOR_2",
-          "S_TILES_FONDO", "S_COLORKJEFIUHDSKFH", "S_FLAMITA_XD"}) {
+    for (const char* name : {"S_ICONOS_CUBO",
+                             "S_ICONOS_CUBO_2",
+                             "S_CUADRADO_BLANCO",
+                             "S_RAYITO_XD",
+                             "S_ONDA",
+                             "S_PARTICULA_ACTS",
+                             "S_PISO_MENU_XD",
+                             "S_PISO",
+                             "S_TILES_BLOQUES",
+                             "S_TILES_DETALLE",
+                             "S_TILES_COLOR_1",
+                             "S_TILES_COLOR_2",
+                             "S_TILES_FONDO",
+                             "S_COLORKJEFIUHDSKFH",
+                             "S_FLAMITA_XD",
+                             "S_NAVE_NORMAL_02",
+                             "S_NAVE_SECUNDARIA",
+                             "S_BALL_NORMAL",
+                             "S_BALL_SECUNDARIO",
+                             "S_UFO_PRIMARIO",
+                             "S_UFO_SECUNDARIO",
+                             "S_WAVE_PRIMARIO",
+                             "S_WAVE_SECUNDARIO",
+                             "S_SWING_PRIMARIO_01",
+                             "S_SWING_SECUNDARIO",
+                             "S_SWING_FLAMITAS",
+                             "S_ROBOT_PRIMO_01",
+                             "S_ROBOT_SECU_26",
+                             "S_ROBOT_SALTO_PRIMO",
+                             "S_ROBOT_SALTO_SECU",
+                             "S_ARANA_01",
+                             "S_ARANA_17_new",
+                             "S_VOIDER_PRIMARIO_01",
+                             "S_VOIDER_SECUNDARIO_06",
+                             "S_COLOR"}) {
         SCOPED_TRACE(name);
         Image img = sheet(name);
         ASSERT_GT(img.w, 0);
@@ -118,6 +149,53 @@ TEST(Sheets, TintedSheetsAreGrey) {
                 if (p[3] > 0 && (std::abs(p[0] - p[1]) > 1 || std::abs(p[1] - p[2]) > 1)) ++coloured;
             }
         EXPECT_EQ(coloured, 0);
+    }
+}
+
+// One frame per icon where a sheet holds a family, one sprite per icon where
+// the icon picks the sprite; the grid sheets hold one page of slots each.
+TEST(Sheets, EveryIconHasItsPicture) {
+    struct Family {
+        std::vector<std::string> names;
+        int frames;  // 0: any, but the same for every name of the row
+    };
+    std::vector<Family> rows = {
+        {{"S_NAVE_NORMAL_02", "S_NAVE_SECUNDARIA", "S_NAVE_TERCERA"}, 50},
+        {{"S_BALL_NORMAL", "S_BALL_SECUNDARIO", "S_BALL_TERCERA"}, 44},
+        {{"S_UFO_PRIMARIO", "S_UFO_SECUNDARIO", "S_UFO_TERCERO"}, 35},
+        {{"S_WAVE_PRIMARIO", "S_WAVE_SECUNDARIO", "S_WAVE_TERCERO"}, 36},
+        {{"S_SWING_PRIMARIO_01", "S_SWING_SECUNDARIO"}, 9},
+        {{"S_SWING_FLAMITAS"}, 4},
+        {{"S_ROBOT_SALTO_PRIMO", "S_ROBOT_SALTO_SECU"}, 26},
+        {{"S_CUBOS_1", "S_CUBOS_2", "S_CUBOS_3", "S_NAVES_1", "S_BALL_1"}, 36},
+        {{"S_CUBOS_4"}, 34},
+        {{"S_NAVES_2"}, 14},
+        {{"S_BALL_2"}, 7},
+        {{"S_UFO_1", "S_WAVE_1"}, 35},
+        {{"S_ROBOT"}, 26},
+        {{"S_SPIDER"}, 17},
+        {{"S_SWINGS"}, 9},
+        {{"S_PARTICULAS"}, 6},
+        {{"S_MUERTES"}, 16},
+        {{"S_VACIO"}, 36},
+    };
+    auto two = [](const char* stem, int n, const char* tail = "") {
+        char b[48];
+        std::snprintf(b, sizeof b, "%s%02d%s", stem, n, tail);
+        return std::string(b);
+    };
+    for (int n = 1; n <= 26; ++n) rows.push_back({{two("S_ROBOT_PRIMO_", n), two("S_ROBOT_SECU_", n)}, 0});
+    for (int n = 1; n <= 17; ++n) rows.push_back({{two("S_ARANA_", n), two("S_ARANA_", n, "_new")}, 0});
+    for (int n = 1; n <= 6; ++n)
+        rows.push_back(
+            {{two("S_VOIDER_PRIMARIO_", n), two("S_VOIDER_SECUNDARIO_", n), two("S_VOIDER_TERCERO_", n)}, 0});
+    for (const Family& f : rows) {
+        const int want = f.frames ? f.frames : entry(f.names[0]).frames;
+        for (const std::string& name : f.names) {
+            SCOPED_TRACE(name);
+            ASSERT_GT(entry(name).frames, 0) << "missing";
+            EXPECT_EQ(entry(name).frames, want);
+        }
     }
 }
 
