@@ -313,50 +313,73 @@ void World::Impl::runCollisions() {
         if (!selfp) continue;
         Instance& self = *selfp;
         const TypeInfo& info = typeInfo(priv(self).type);
-        const MaskShape s = shape(self);
-        if (s.none) continue;
-        sync();
-        candidates(rectOf(s.box), true, near);
+        if (shape(self).none) continue;
+        // What lies near where self stands now; gathered again whenever a
+        // handler moves it, so the rest of the phase tests it at its new place.
+        Instance::Box nearFor;
+        auto gather = [&] {
+            sync();
+            nearFor = shape(self).box;
+            candidates(rectOf(nearFor), true, near);
+        };
+        auto moved = [&] {
+            const Instance::Box b = shape(self).box;
+            return b.left != nearFor.left || b.top != nearFor.top || b.right != nearFor.right ||
+                   b.bottom != nearFor.bottom;
+        };
+        gather();
         for (const TypeInfo::Collision& c : info.collisions) {
-            for (std::uint32_t k : near) {
-                Instance* o = inst(k);
+            for (std::size_t k = 0; k < near.size();) {
+                Instance* o = inst(near[k++]);
                 if (!self.alive() || !self.active()) break;
                 if (o == &self || !o->alive() || o->serial() >= joinedBefore || !o->active() || !o->isA(c.other))
                     continue;
                 if (!shapesOverlap(shape(self), shape(*o))) continue;
-                const bool solid = self.solid || o->solid;
-                const double sx = preMotionX(self), sy = preMotionY(self);
-                const double ox = preMotionX(*o), oy = preMotionY(*o);
-                if (solid) {
-                    // Both go back to where they stood before the motion.
-                    self.x = sx;
-                    self.y = sy;
-                    o->x = ox;
-                    o->y = oy;
+                const std::uint64_t handled = o->serial();
+                call(self, [&] {
+                    touch(o);
+                    collide(self, *o, c);
+                });
+                if (self.alive() && moved()) {
+                    // Resume after the one just handled, in creation order.
+                    gather();
+                    const auto next =
+                        std::upper_bound(near.begin(), near.end(), handled,
+                                         [&](std::uint64_t s, std::uint32_t slot) { return s < inst(slot)->serial(); });
+                    k = static_cast<std::size_t>(next - near.begin());
                 }
-                ++handlerDepth;
-                touch(&self);
-                touch(o);
-                c.handler(self, *o);
-                if (solid && self.alive() && o->alive()) {
-                    // Then move once more by the speed the handler left, and
-                    // go back again if that still overlaps.
-                    self.x += self.hspeed();
-                    self.y += self.vspeed();
-                    o->x += o->hspeed();
-                    o->y += o->vspeed();
-                    if (shapesOverlap(shape(self), shape(*o))) {
-                        self.x = sx;
-                        self.y = sy;
-                        o->x = ox;
-                        o->y = oy;
-                    }
-                }
-                if (--handlerDepth == 0) endHandlers();
             }
         }
     }
     walk.endWalk();
+}
+
+void World::Impl::collide(Instance& self, Instance& o, const TypeInfo::Collision& c) {
+    const bool solid = self.solid || o.solid;
+    const double sx = preMotionX(self), sy = preMotionY(self);
+    const double ox = preMotionX(o), oy = preMotionY(o);
+    if (solid) {
+        // Both go back to where they stood before the motion.
+        self.x = sx;
+        self.y = sy;
+        o.x = ox;
+        o.y = oy;
+    }
+    c.handler(self, o);
+    if (solid && self.alive() && o.alive()) {
+        // Then move once more by the speed the handler left, and go back
+        // again if that still overlaps.
+        self.x += self.hspeed();
+        self.y += self.vspeed();
+        o.x += o.hspeed();
+        o.y += o.vspeed();
+        if (shapesOverlap(shape(self), shape(o))) {
+            self.x = sx;
+            self.y = sy;
+            o.x = ox;
+            o.y = oy;
+        }
+    }
 }
 
 }  // namespace eng

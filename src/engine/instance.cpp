@@ -36,36 +36,35 @@ double directionOf(double h, double v) {
 
 }  // namespace
 
-double Instance::speed() const { return std::hypot(hspeed_, vspeed_); }
+// The speed is signed: hspeed = speed * cos(direction), so a negative speed
+// moves against the direction and keeps it. Setting a component takes the
+// speed and direction from the velocity, the speed then never negative.
+double Instance::speed() const { return speed_; }
 
 void Instance::setHspeed(double v) {
     hspeed_ = v;
-    if (hspeed_ != 0 || vspeed_ != 0) direction_ = directionOf(hspeed_, vspeed_);
+    fromVelocity();
 }
 
 void Instance::setVspeed(double v) {
     vspeed_ = v;
+    fromVelocity();
+}
+
+void Instance::fromVelocity() {
+    speed_ = std::hypot(hspeed_, vspeed_);
     if (hspeed_ != 0 || vspeed_ != 0) direction_ = directionOf(hspeed_, vspeed_);
 }
 
-void Instance::setSpeed(double s) {
-    hspeed_ = s * dcos(direction_);
-    vspeed_ = -s * dsin(direction_);
-}
+void Instance::setSpeed(double s) { setMotion(direction_, s); }
 
-void Instance::setDirection(double degrees) {
-    const double s = speed();
-    double d = std::fmod(degrees, 360.0);
-    if (d < 0) d += 360.0;
-    direction_ = d;
-    hspeed_ = s * dcos(d);
-    vspeed_ = -s * dsin(d);
-}
+void Instance::setDirection(double degrees) { setMotion(degrees, speed_); }
 
 void Instance::setMotion(double degrees, double s) {
     double d = std::fmod(degrees, 360.0);
     if (d < 0) d += 360.0;
     direction_ = d;
+    speed_ = s;
     hspeed_ = s * dcos(d);
     vspeed_ = -s * dsin(d);
 }

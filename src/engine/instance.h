@@ -125,7 +125,7 @@ public:
     // ---- motion ----
     double hspeed() const { return hspeed_; }
     double vspeed() const { return vspeed_; }
-    double speed() const;
+    double speed() const;                            // signed: hspeed = speed * cos(direction)
     double direction() const { return direction_; }  // degrees, 0 right, 90 up
     void setHspeed(double v);
     void setVspeed(double v);
@@ -189,7 +189,8 @@ private:
         SpriteId keySprite = kNoSprite, keyMask = kNoSprite;
     };
     Priv p_;
-    double hspeed_ = 0, vspeed_ = 0, direction_ = 0;
+    void fromVelocity();
+    double hspeed_ = 0, vspeed_ = 0, speed_ = 0, direction_ = 0;
 };
 
 // What the registry keeps of a type.

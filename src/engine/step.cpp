@@ -4,6 +4,7 @@
 // order; an instance created during a phase is merged into the lists only at
 // the next phase's start, so it joins from there.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -81,25 +82,41 @@ void runBeginStep(Impl& m) {
 
 void runTimers(Impl& m) {
     // Every active instance with a timer counts down, with or without a timer
-    // handler, since game code reads its timers.
-    std::vector<Instance*> ready;
+    // handler, since game code reads its timers. All count down when the phase
+    // starts, so a timer a handler sets here counts from the next step.
+    struct Timing {
+        Instance* inst;
+        std::array<int, kAlarmCount> before, after;
+    };
+    std::vector<Timing> ready;
     forNeed(m, kNeedMotion, [&](Instance& i) {
-        for (int a : i.alarm)
-            if (a > 0) {
-                ready.push_back(&i);
-                break;
-            }
+        if (std::none_of(i.alarm.begin(), i.alarm.end(), [](int a) { return a > 0; })) return;
+        Timing t{&i, i.alarm, {}};
+        for (int& a : i.alarm)
+            if (a > 0 && --a == 0) a = -1;
+        t.after = i.alarm;
+        ready.push_back(t);
     });
-    for (Instance* i : ready) {
-        for (int n = 0; n < kAlarmCount; ++n) {
-            if (!i->alive() || !i->active()) break;
-            if (i->alarm[n] <= 0) continue;
-            if (--i->alarm[n] == 0) {
-                i->alarm[n] = -1;
-                if (m.typeInfo(i->type()).defines(Event::Alarm)) m.call(*i, [&] { i->onAlarm(n); });
-            }
+    for (Timing& t : ready) {
+        Instance& i = *t.inst;
+        if (!i.alive()) continue;
+        if (!i.active()) {
+            // Deactivated earlier in the phase: its timers stand as they were.
+            for (int n = 0; n < kAlarmCount; ++n)
+                if (i.alarm[n] == t.after[n]) i.alarm[n] = t.before[n];
+            continue;
         }
-        if (i->alive()) m.reclassify(*i);
+        const bool handles = m.typeInfo(i.type()).defines(Event::Alarm);
+        for (int n = 0; n < kAlarmCount && i.alive(); ++n) {
+            // Run out now, and not set again by a handler since.
+            if (t.before[n] != 1 || i.alarm[n] != -1) continue;
+            if (!i.active()) {
+                i.alarm[n] = 1;  // fires once it is active again
+                continue;
+            }
+            if (handles) m.call(i, [&] { i.onAlarm(n); });
+        }
+        if (i.alive()) m.reclassify(i);
     }
 }
 
@@ -162,14 +179,11 @@ void runMotion(Impl& m) {
         if (i.friction != 0 && (h != 0 || v != 0)) {
             const double s = std::hypot(h, v);
             const double ns = s > i.friction ? s - i.friction : 0;
-            h *= ns / s;
-            v *= ns / s;
-            i.setHspeed(h);
-            i.setVspeed(v);
+            InstanceAccess::scaleSpeed(i, ns / s);
         }
         if (i.gravity != 0) {
-            i.setHspeed(h + i.gravity * dcos(i.gravityDirection));
-            i.setVspeed(v - i.gravity * dsin(i.gravityDirection));
+            i.setHspeed(i.hspeed() + i.gravity * dcos(i.gravityDirection));
+            i.setVspeed(i.vspeed() - i.gravity * dsin(i.gravityDirection));
         }
         h = i.hspeed();
         v = i.vspeed();

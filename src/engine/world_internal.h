@@ -24,9 +24,11 @@ inline constexpr std::size_t kEventCount = static_cast<std::size_t>(Event::Count
 struct InstanceAccess {
     static Instance::Priv& p(Instance& i) { return i.p_; }
     static const Instance::Priv& p(const Instance& i) { return i.p_; }
-    static void setSpeedRaw(Instance& i, double h, double v) {
-        i.hspeed_ = h;
-        i.vspeed_ = v;
+    // Friction: slower along the same line, the direction and the speed's sign kept.
+    static void scaleSpeed(Instance& i, double k) {
+        i.hspeed_ *= k;
+        i.vspeed_ *= k;
+        i.speed_ *= k;
     }
 };
 inline auto& priv(Instance& i) { return InstanceAccess::p(i); }
@@ -249,6 +251,8 @@ struct World::Impl {
     void syncIndex();                   // brings the index up to date before a query
     void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out);
     void runCollisions();
+    // One collision of self with o: the solid put-back, the handler, the second move.
+    void collide(Instance& self, Instance& o, const TypeInfo::Collision& c);
 
     // ---- activation.cpp ----
     void flushDeactivations();

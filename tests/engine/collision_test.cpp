@@ -160,6 +160,30 @@ TEST(Collision, AnInstanceCreatedInACollisionHandlerRunsEndStepAndCollidesFromTh
     EXPECT_EQ(w.count<Shifter>(), 1);
 }
 
+struct Warp : Object<Warp> {
+    static void describe(TypeBuilder<Warp>& b) { b.name("ColWarp").sprite("S_BLOCK"); }
+};
+
+// Teleports when it meets a warp, then notes every spike it meets after.
+struct Traveller : Object<Traveller> {
+    static void describe(TypeBuilder<Traveller>& b) {
+        b.name("ColTraveller").sprite("S_CUBE").collision(&Traveller::onWarp).collision(&Traveller::onSpike);
+    }
+    std::vector<double> spikesAt;
+    void onWarp(Warp&) { x = 5016; }
+    void onSpike(Spike&) { spikesAt.push_back(x); }
+};
+
+TEST(Collision, AHandlerThatMovesItsInstanceIsTestedAtItsNewPlaceForTheRestOfThePhase) {
+    World w = makeWorld();
+    w.create<Spike>(0, 0);     // where it stood: no longer met once it has gone
+    w.create<Spike>(5000, 0);  // where it lands
+    w.create<Warp>(0, 0);
+    Traveller& t = w.create<Traveller>(16, 16);
+    w.step();
+    EXPECT_EQ(t.spikesAt, (std::vector<double>{5016}));
+}
+
 TEST(Collision, AnInstanceWithoutAMaskCollidesWithNothing) {
     World w = makeWorld();
     Instance& ghost = *w.create(typeOf<Spike>(), 0, 0);

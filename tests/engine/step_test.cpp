@@ -1,5 +1,7 @@
 // The step's contract: phase order, where new instances join, create and
 // removal at once, timers and animation ends.
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
@@ -194,6 +196,67 @@ TEST(Step, ATimerSetToNFiresNStepsLaterAndOnlyWhileActive) {
     EXPECT_EQ(t.fired.back(), 1102);
 }
 
+// Its timer 0 handler sets a timer on itself or on another instance.
+struct Clock : Object<Clock> {
+    static void describe(TypeBuilder<Clock>& b) { b.name("StepClock"); }
+    std::vector<std::pair<std::int64_t, int>> fired;
+    InstanceId target;
+    int setAlarm = -1, setTo = 0;
+    void onAlarm(int n) override {
+        fired.emplace_back(world().stepCount(), n);
+        if (n == 0 && setAlarm >= 0)
+            if (Instance* t = world().get(target.valid() ? target : id())) t->alarm[setAlarm] = setTo;
+    }
+    std::int64_t firstFired(int n) const {
+        for (const auto& [step, a] : fired)
+            if (a == n) return step;
+        return -1;
+    }
+};
+
+TEST(Step, ATimerSetByATimerHandlerFiresNStepsLaterNeverInTheSameStep) {
+    enum class Target { Self, Later, Earlier };
+    struct Case {
+        const char* what;
+        Target target;
+        int running;  // a timer of the target's already counting, or -1
+        int setAlarm, setTo;
+    };
+    const Case cases[] = {
+        {"its own later timer", Target::Self, -1, 1, 1},
+        {"its own later timer, longer", Target::Self, -1, 1, 3},
+        {"its own earlier-run timer again", Target::Self, -1, 0, 2},
+        {"an instance after it with a timer running", Target::Later, 5, 1, 1},
+        {"a running timer of an instance after it", Target::Later, 1, 1, 2},
+        {"an instance after it with no timer", Target::Later, -1, 1, 1},
+        {"an instance before it with a timer running", Target::Earlier, 5, 1, 1},
+    };
+    for (const Case& c : cases) {
+        auto def = fixture::makeDefinition();
+        def->addRoom(fixture::room("R"));
+        World w(def, 1);
+        w.start();
+        Clock* before = &w.create<Clock>(0, 0);
+        Clock& setter = w.create<Clock>(0, 0);
+        Clock* after = &w.create<Clock>(0, 0);
+        Clock& target = c.target == Target::Self ? setter : c.target == Target::Later ? *after : *before;
+        if (c.target != Target::Self) setter.target = target.id();
+        if (c.running >= 0) target.alarm[static_cast<std::size_t>(c.running)] = 10;
+        setter.alarm[0] = 1;
+        setter.setAlarm = c.setAlarm;
+        setter.setTo = c.setTo;
+        for (int i = 0; i < 6; ++i) w.step();
+        ASSERT_EQ(setter.firstFired(0), 1) << c.what;
+        const std::int64_t want = 1 + c.setTo;
+        if (c.target == Target::Self && c.setAlarm == 0) {
+            ASSERT_GE(setter.fired.size(), 2u) << c.what;  // at step 1, then re-armed
+            EXPECT_EQ(setter.fired[1].first, want) << c.what;
+        } else {
+            EXPECT_EQ(target.firstFired(c.setAlarm), want) << c.what;
+        }
+    }
+}
+
 struct Flash : Object<Flash> {
     static void describe(TypeBuilder<Flash>& b) { b.name("StepFlash").sprite("S_FIVE"); }
     void onAnimationEnd() override { world().destroy(*this); }
@@ -251,6 +314,36 @@ TEST(Step, MotionDerivesSpeedAndDirectionAndKeepsTheDirectionAtRest) {
     EXPECT_DOUBLE_EQ(i.y, 101.5);
     EXPECT_DOUBLE_EQ(i.yprevious, 100.5);
     EXPECT_DOUBLE_EQ(i.x, 100);
+}
+
+TEST(Step, ANegativeSpeedMovesAgainstTheDirectionAndKeepsIt) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    Instance& i = *w.create(typeOf<Joiner>(), 100, 100);
+    i.setSpeed(-5);
+    EXPECT_DOUBLE_EQ(i.speed(), -5);
+    EXPECT_DOUBLE_EQ(i.direction(), 0);
+    EXPECT_DOUBLE_EQ(i.hspeed(), -5);
+    i.setSpeed(i.speed() + 1);  // slower, still backwards
+    EXPECT_DOUBLE_EQ(i.speed(), -4);
+    EXPECT_DOUBLE_EQ(i.direction(), 0);
+    EXPECT_DOUBLE_EQ(i.hspeed(), -4);
+    w.step();
+    EXPECT_DOUBLE_EQ(i.x, 96);
+    i.friction = 1;
+    w.step();
+    EXPECT_DOUBLE_EQ(i.speed(), -3);
+    EXPECT_DOUBLE_EQ(i.direction(), 0);
+    EXPECT_DOUBLE_EQ(i.x, 93);
+    i.friction = 0;
+    i.setDirection(90);  // the signed speed is kept: it moves down the screen
+    EXPECT_DOUBLE_EQ(i.speed(), -3);
+    EXPECT_DOUBLE_EQ(i.vspeed(), 3);
+    i.setHspeed(-2);  // a component sets speed and direction from the velocity
+    EXPECT_DOUBLE_EQ(i.speed(), std::hypot(2.0, 3.0));
+    EXPECT_GT(i.direction(), 180);
 }
 
 TEST(Step, DrawingIsByDepthHighestFirstThenCreationOrder) {

@@ -47,15 +47,15 @@ TEST(Completion, WaitsThenShowsAnAdvertAndGoesToTheLevelList) {
     const std::int64_t finish = runToFinish(run);
     // The player went wholly out of the right end and is not removed.
     EXPECT_TRUE(run.w().exists<game::P_BALL_NORMAL>());
-    // 195 steps counting the step of the finish: the second wait is set by
-    // the first timer's handler and counts one step at once.
-    for (int i = 1; i < 194; ++i) {
+    // 15 + 180 steps after the finish: the second wait, set by the first
+    // timer's handler, counts from the next step.
+    for (int i = 1; i < 195; ++i) {
         run.step();
         ASSERT_EQ(run.count(eng::RequestKind::RoomChange, finish), 0) << i;
     }
     EXPECT_EQ(run.count(eng::RequestKind::AdShow, finish), 0);
     run.step();
-    EXPECT_EQ(run.w().stepCount() - finish + 1, 195);
+    EXPECT_EQ(run.w().stepCount() - finish, 195);
     EXPECT_EQ(run.count(eng::RequestKind::AdLoad, finish), 1);
     EXPECT_EQ(run.count(eng::RequestKind::AdShow, finish), 1);
     EXPECT_EQ(run.w().roomName(), "MENU_LVS");
