@@ -4,12 +4,17 @@
 // 1 to 64 characters, so a name can never become a path.
 #pragma once
 
+#include <cstddef>
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/file_read.h"
+
 namespace eng {
+
+// The largest slot text read back; anything longer is not one of ours.
+inline constexpr std::size_t kMaxSlotBytes = 1u << 20;
 
 // True when name may be used as a slot (and so as a file name).
 bool validSlotName(std::string_view name);
@@ -18,23 +23,25 @@ class SaveStore {
 public:
     virtual ~SaveStore() = default;
     // Replaces the slot as a whole; false when it could not be written (the
-    // old contents then stand).
-    virtual bool write(std::string_view slot, const std::string& text) = 0;
-    // The slot's text, or nothing when it does not exist.
-    virtual std::optional<std::string> read(std::string_view slot) = 0;
+    // old contents then stand), with `why` naming the place and the reason.
+    virtual bool write(std::string_view slot, const std::string& text, std::string& why) = 0;
+    // The slot's text; Missing when there is none, Refused when it exists but
+    // cannot be read (`why` then names the place and the reason).
+    virtual FileText read(std::string_view slot) = 0;
     // Moves a slot that failed to load aside, so nothing is lost and the slot
     // reads as missing from now on. Returns the name it was kept under.
     virtual std::string keepBad(std::string_view slot) = 0;
 };
 
-// Slots as files <folder>/<slot>.sav, written atomically: a temporary file,
-// flushed to disk, then renamed over the slot. Bad slots become
+// Slots as files <folder>/<slot>.sav, written atomically: a temporary file
+// of its own name in the folder (two games sharing a folder never write one
+// file), flushed to disk, then renamed over the slot. Bad slots become
 // <slot>.bad-<n>.
 class FolderSaveStore : public SaveStore {
 public:
     explicit FolderSaveStore(std::string folder);
-    bool write(std::string_view slot, const std::string& text) override;
-    std::optional<std::string> read(std::string_view slot) override;
+    bool write(std::string_view slot, const std::string& text, std::string& why) override;
+    FileText read(std::string_view slot) override;
     std::string keepBad(std::string_view slot) override;
 
     const std::string& folder() const { return folder_; }
@@ -51,8 +58,8 @@ private:
 // Slots in memory, for tests and tools.
 class MemorySaveStore : public SaveStore {
 public:
-    bool write(std::string_view slot, const std::string& text) override;
-    std::optional<std::string> read(std::string_view slot) override;
+    bool write(std::string_view slot, const std::string& text, std::string& why) override;
+    FileText read(std::string_view slot) override;
     std::string keepBad(std::string_view slot) override;
 
     std::map<std::string, std::string, std::less<>> slots;

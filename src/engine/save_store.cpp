@@ -1,10 +1,12 @@
 // Save slots on disk (atomic replace) and in memory.
+#include <cerrno>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/save.h"
@@ -12,13 +14,6 @@
 namespace eng {
 
 namespace fs = std::filesystem;
-
-namespace {
-
-// The largest slot text read back; anything longer is not one of ours.
-constexpr std::size_t kMaxSlotBytes = 1u << 20;
-
-}  // namespace
 
 bool validSlotName(std::string_view name) {
     if (name.empty() || name.size() > 64) return false;
@@ -36,50 +31,61 @@ std::string FolderSaveStore::pathOf(std::string_view slot) const {
     return (fs::path(folder_) / (std::string(slot) + ".sav")).string();
 }
 
-bool FolderSaveStore::write(std::string_view slot, const std::string& text) {
-    if (!validSlotName(slot)) return false;
+bool FolderSaveStore::write(std::string_view slot, const std::string& text, std::string& why) {
+    if (!validSlotName(slot)) {
+        why = "slot name refused";
+        return false;
+    }
+    const std::string final = pathOf(slot);
     std::error_code ec;
     fs::create_directories(folder_, ec);
-    const std::string final = pathOf(slot);
-    const std::string temp = final + ".tmp";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
+    if (ec) {
+        why = final + ": cannot make its folder: " + ec.message();
+        return false;
+    }
+    // A name of this write's own, so two games on one folder never share it.
+    std::string temp = final + ".XXXXXX.tmp";
+    const int fd = ::mkstemps(temp.data(), 4);
+    if (fd < 0) {
+        why = final + ": " + std::strerror(errno);
+        return false;
+    }
+    const auto fail = [&](int err) {
+        why = final + ": " + std::strerror(err);
+        ::unlink(temp.c_str());
+        return false;
+    };
+    ::fchmod(fd, 0644);
     std::size_t done = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
         if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
             ::close(fd);
-            ::unlink(temp.c_str());
-            return false;
+            return fail(err);
         }
         done += static_cast<std::size_t>(n);
     }
     // On disk before the rename, so a crash leaves the old slot or the new one.
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    if (!synced) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced || closed) return fail(synced ? synced : closed);
     if (failRename_) {
         failRename_ = false;
+        why = final + ": stopped before the rename";
         return false;
     }
-    if (std::rename(temp.c_str(), final.c_str()) != 0) {
-        ::unlink(temp.c_str());
-        return false;
-    }
+    if (std::rename(temp.c_str(), final.c_str()) != 0) return fail(errno);
     return true;
 }
 
-std::optional<std::string> FolderSaveStore::read(std::string_view slot) {
-    if (!validSlotName(slot)) return std::nullopt;
-    std::ifstream in(pathOf(slot), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text(kMaxSlotBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(in.gcount()));
-    return text;
+FileText FolderSaveStore::read(std::string_view slot) {
+    if (!validSlotName(slot)) return {};
+    const std::string path = pathOf(slot);
+    FileText f = readRegularFile(path, kMaxSlotBytes);
+    if (f.status != FileText::Status::Read) f.why = path + ": " + f.why;
+    return f;
 }
 
 std::string FolderSaveStore::keepBad(std::string_view slot) {
@@ -95,16 +101,26 @@ std::string FolderSaveStore::keepBad(std::string_view slot) {
     return {};
 }
 
-bool MemorySaveStore::write(std::string_view slot, const std::string& text) {
-    if (!validSlotName(slot)) return false;
+bool MemorySaveStore::write(std::string_view slot, const std::string& text, std::string& why) {
+    if (!validSlotName(slot)) {
+        why = "slot name refused";
+        return false;
+    }
     slots[std::string(slot)] = text;
     return true;
 }
 
-std::optional<std::string> MemorySaveStore::read(std::string_view slot) {
+FileText MemorySaveStore::read(std::string_view slot) {
+    FileText f;
     auto it = slots.find(slot);
-    if (it == slots.end()) return std::nullopt;
-    return it->second;
+    if (it == slots.end()) return f;
+    if (it->second.size() > kMaxSlotBytes) {
+        f.status = FileText::Status::TooLarge;
+        return f;
+    }
+    f.status = FileText::Status::Read;
+    f.text = it->second;
+    return f;
 }
 
 std::string MemorySaveStore::keepBad(std::string_view slot) {

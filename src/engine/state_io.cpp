@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kSaveVersion = 1;
 constexpr const char* kFormat = "kalvorin-save";
-constexpr std::size_t kMaxSlotBytes = 1u << 20;
 
 json encode(const Value& v) {
     if (v.isText()) return v.text();
@@ -89,8 +88,12 @@ std::string check(const std::string& text, const GameDefinition& def, FieldMap& 
     } catch (const json::exception&) {  // a number too large, and the like
         return "not valid JSON";
     }
+    // Every field's kind is checked before it is read: a wrong kind is a bad
+    // slot, never an exception.
     if (!j.is_object()) return "not a save object";
-    if (j.value("format", std::string()) != kFormat) return "not a save of this game";
+    auto format = j.find("format");
+    if (format == j.end() || !format->is_string() || format->get<std::string>() != kFormat)
+        return "not a save of this game";
     auto ver = j.find("version");
     if (ver == j.end() || !ver->is_number_integer()) return "no version";
     if (ver->get<long long>() > kSaveVersion)
@@ -127,19 +130,32 @@ std::string check(const std::string& text, const GameDefinition& def, FieldMap& 
 
 void World::saveState(std::string_view slot) {
     auto& m = *impl_;
+    // The logged number says whether the slot was written (1) or not (0).
     m.logRequest(RequestKind::Save, 0, std::string(slot));
+    const std::size_t logged = m.log.size() - 1;
     if (!validSlotName(slot)) {
         m.error("save: slot name '" + std::string(slot) + "' refused");
         return;
     }
     if (!m.store || !m.state.p) return;
-    Writer w;
-    m.state.p->visit(w);
-    json j = {{"format", kFormat}, {"version", kSaveVersion}, {"room", m.roomName}, {"globals", std::move(w.globals)}};
-    // A text that is not valid UTF-8 is written with replacement characters
-    // rather than failing the whole save.
-    if (!m.store->write(slot, j.dump(1, ' ', false, json::error_handler_t::replace)))
-        m.error("save: slot '" + std::string(slot) + "' could not be written; the old one stands");
+    std::string why;
+    if (auto held = m.heldSlots.find(slot); held != m.heldSlots.end()) {
+        why = held->second + ", and it is kept as it is";
+    } else {
+        Writer w;
+        m.state.p->visit(w);
+        json j = {
+            {"format", kFormat}, {"version", kSaveVersion}, {"room", m.roomName}, {"globals", std::move(w.globals)}};
+        // A text that is not valid UTF-8 is written with replacement characters
+        // rather than failing the whole save.
+        if (m.store->write(slot, j.dump(1, ' ', false, json::error_handler_t::replace), why)) {
+            m.log[logged].number = 1;
+            return;
+        }
+    }
+    // Told once per slot: the game saves often, and each would say the same.
+    if (m.failedSlots.insert(std::string(slot)).second)
+        m.error("save: slot '" + std::string(slot) + "' not written: " + why + "; the old one stands");
 }
 
 void World::loadState(std::string_view slot) { impl_->pendingLoad = std::string(slot); }
@@ -151,15 +167,36 @@ void World::Impl::applyLoad(const std::string& slot) {
         return done(false);
     }
     if (!store || !state.p) return done(false);
-    std::optional<std::string> text = store->read(slot);
-    if (!text) return done(false);  // a missing slot does nothing
+    const FileText file = store->read(slot);
+    if (file.status == FileText::Status::Missing) return done(false);  // a missing slot does nothing
+    if (file.status == FileText::Status::Refused) {
+        // The player's progress, whatever is wrong with it: neither moved nor
+        // written over.
+        heldSlots[slot] = file.why;
+        error("load: slot '" + slot + "' cannot be read (" + file.why +
+              "); nothing loaded, it is kept as it is and not written over in this run");
+        return done(false);
+    }
     FieldMap fields;
     state.p->visit(fields);
     std::vector<Staged> staged;
-    const std::string fault = check(*text, *def, fields, staged);
+    std::string fault = "larger than any save";
+    if (file.status == FileText::Status::Read) {
+        try {
+            fault = check(file.text, *def, fields, staged);
+        } catch (const json::exception& e) {  // a check missed: still only a bad slot
+            fault = std::string("not a save (") + e.what() + ")";
+        }
+    }
     if (!fault.empty()) {
         const std::string kept = store->keepBad(slot);
-        error("load: slot '" + slot + "': " + fault + "; nothing loaded, the file is kept as '" + kept + "'");
+        if (kept.empty()) {
+            heldSlots[slot] = fault;  // it could not be moved aside: the save must not replace it
+            error("load: slot '" + slot + "': " + fault +
+                  "; nothing loaded, it is kept as it is and not written over in this run");
+        } else {
+            error("load: slot '" + slot + "': " + fault + "; nothing loaded, the file is kept as '" + kept + "'");
+        }
         return done(false);
     }
     for (Staged& s : staged)

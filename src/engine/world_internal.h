@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -180,6 +182,10 @@ struct World::Impl {
     RequestLog log;
     Backend* backend = nullptr;  // not owned; a copy keeps none
     std::shared_ptr<SaveStore> store;
+    // Slots that exist but could not be loaded, with why: never written over
+    // in this run. And slots whose failed write was already told once.
+    std::map<std::string, std::string, std::less<>> heldSlots;
+    std::set<std::string, std::less<>> failedSlots;
     std::vector<std::string> errors;
 
     // ---- drawing ----

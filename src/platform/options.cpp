@@ -43,7 +43,8 @@ Options:
                          (repeatable; works headless)
   --room NAME            start in room NAME instead of the first room, with
                          the first-start values and as if entered from a
-                         menu (the saved slot is not read)
+                         menu (the saved slot is not read; without --save-dir
+                         saves go to a temporary folder removed at exit)
   --mute                 play no sound
   --fullscreen           start in fullscreen
   --dev                  turn on the developer keys
@@ -77,10 +78,11 @@ Report (JSON): "room" and "step" at the end, "seed", "globals" (every global
 by name, each an array of its values: number, text or null), "instances"
 (per object type: "active" and "inactive" counts), and "log" (every request
 of the game with its step: room changes, sounds, adverts, links, fullscreen,
-cursor, message boxes, saves, loads, quit).
+cursor, message boxes, saves, loads, quit), and "errors" (the run's errors).
 
-Exit status: 0 when the run went as asked; 1 when it stopped on an error
-during the run; 2 on a bad option, input script, data or asset file.
+Exit status: 0 when the run went as asked; 1 on an error during the run (it
+stopped on one, or a save could not be written); 2 on a bad option, input
+script, data or asset file.
 )";
 }
 

@@ -63,9 +63,9 @@ json makeReport(eng::World& world, std::uint64_t seed) {
             case eng::RequestKind::AdInit:
             case eng::RequestKind::OpenUrl:
             case eng::RequestKind::MessageBox:
-            case eng::RequestKind::Save:
                 e["text"] = q.text;
                 break;
+            case eng::RequestKind::Save:
             case eng::RequestKind::Load:
                 e["text"] = q.text;
                 e["number"] = q.number;
@@ -83,6 +83,7 @@ json makeReport(eng::World& world, std::uint64_t seed) {
         log.push_back(std::move(e));
     }
     r["log"] = std::move(log);
+    r["errors"] = world.errors();
     return r;
 }
 

@@ -2,10 +2,10 @@
 #include "platform/run_session.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/file_read.h"
 #include "engine/save.h"
 #include "platform/report.h"
 
@@ -14,19 +14,19 @@ namespace platform {
 namespace {
 // The window's default size, which is what a screenshot shows.
 constexpr int kWindowW = 1024, kWindowH = 575;
+// Far beyond any script a person writes or a recording makes.
+constexpr std::size_t kMaxScriptBytes = 16u << 20;
 }  // namespace
 
 RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDefinition> def)
     : options_(options), def_(std::move(def)) {
     if (!options_.inputFile.empty()) {
-        std::ifstream in(options_.inputFile, std::ios::binary);
-        if (!in) {
-            error_ = "cannot read the input script " + options_.inputFile;
+        const eng::FileText text = eng::readRegularFile(options_.inputFile, kMaxScriptBytes);
+        if (text.status != eng::FileText::Status::Read) {
+            error_ = "cannot read the input script " + options_.inputFile + ": " + text.why;
             return;
         }
-        std::stringstream text;
-        text << in.rdbuf();
-        ScriptParseResult parsed = parseInputScript(text.str());
+        ScriptParseResult parsed = parseInputScript(text.text);
         if (!parsed.error.empty()) {
             error_ = options_.inputFile + ": " + parsed.error;
             return;
@@ -44,14 +44,40 @@ RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDe
     world_ = std::make_unique<eng::World>(def_, options_.seed);
     world_->setDev(options_.dev);
     if (!options_.room.empty() && def_->directStartHook()) def_->directStartHook()(*world_);
-    const std::string saveDir = options_.saveDir.empty() ? defaultSaveDir() : options_.saveDir;
     std::error_code ec;
-    std::filesystem::create_directories(saveDir, ec);
-    if (ec) {
-        error_ = "cannot make the save folder " + saveDir + ": " + ec.message();
-        return;
+    if (!options_.saveDir.empty()) {
+        saveDir_ = options_.saveDir;
+    } else if (!options_.room.empty()) {
+        // A test start never touches the player's progress: its saves go to a
+        // folder of its own, removed at the end of the run.
+        std::string pattern = (std::filesystem::temp_directory_path(ec) / "kalvorin-room-XXXXXX").string();
+        if (ec || !::mkdtemp(pattern.data())) {
+            error_ = "cannot make a save folder for --room in " + pattern;
+            return;
+        }
+        saveDir_ = pattern;
+        tempSaveDir_ = true;
+    } else {
+        saveDir_ = defaultSaveDir();
     }
-    world_->setSaveStore(std::make_shared<eng::FolderSaveStore>(saveDir));
+    // A folder that cannot be made is not a reason to refuse to play: each
+    // save then says why it was not written.
+    std::filesystem::create_directories(saveDir_, ec);
+    world_->setSaveStore(std::make_shared<eng::FolderSaveStore>(saveDir_));
+}
+
+RunSession::~RunSession() {
+    if (!tempSaveDir_) return;
+    world_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(saveDir_, ec);
+}
+
+void RunSession::showNewErrors() {
+    if (!world_) return;
+    const std::vector<std::string>& errors = world_->errors();
+    for (; errorsShown_ < errors.size(); ++errorsShown_)
+        std::fprintf(stderr, "kalvorin: %s\n", errors[errorsShown_].c_str());
 }
 
 bool RunSession::wantsStep() const { return !options_.steps || world_->stepCount() < *options_.steps; }
@@ -66,6 +92,7 @@ bool RunSession::step() {
         }
     }
     world_->step();
+    showNewErrors();
     const std::int64_t drawn = world_->stepCount();
     for (const ScreenshotRequest& shot : options_.screenshots) {
         if (shot.step != drawn) continue;
@@ -83,7 +110,11 @@ bool RunSession::step() {
 }
 
 Exit RunSession::finish() {
+    showNewErrors();
     Exit status = error_.empty() ? Exit::Ok : Exit::RunError;
+    // A save not written was told when it happened; the run still failed.
+    for (const eng::Request& r : world_->log())
+        if (r.kind == eng::RequestKind::Save && r.number == 0) status = Exit::RunError;
     if (!error_.empty()) std::fprintf(stderr, "kalvorin: %s\n", error_.c_str());
     if (!options_.reportFile.empty()) {
         std::string e;

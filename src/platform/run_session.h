@@ -18,7 +18,7 @@ namespace platform {
 // Exit statuses of the program.
 enum class Exit : int {
     Ok = 0,
-    RunError = 1,  // stopped during the run (a tap with nothing to tap, a file not written)
+    RunError = 1,  // an error during the run (a tap with nothing to tap, a file or save not written)
     BadSetup = 2,  // bad option, script, data or asset file
 };
 
@@ -26,6 +26,10 @@ class RunSession {
 public:
     // Builds the world; on a bad script or start room, error() says why.
     RunSession(const Options& options, std::shared_ptr<const eng::GameDefinition> def);
+    // Removes the save folder made for a --room run.
+    ~RunSession();
+    RunSession(const RunSession&) = delete;
+    RunSession& operator=(const RunSession&) = delete;
 
     const std::string& error() const { return error_; }
     eng::World& world() { return *world_; }
@@ -39,16 +43,26 @@ public:
     // True once the game or the script asked to quit.
     bool quitting() const;
 
-    // Writes the report if asked and checks every screenshot was taken.
+    // Writes the report if asked and checks every screenshot was taken and
+    // every save written.
     Exit finish();
 
+    // The save folder in use.
+    const std::string& saveDir() const { return saveDir_; }
+
 private:
+    // The world's errors not yet told, each once, on stderr.
+    void showNewErrors();
+
     Options options_;
     std::shared_ptr<const eng::GameDefinition> def_;
     std::unique_ptr<eng::World> world_;
     std::optional<ScriptPlayer> script_;
     std::unique_ptr<SoftwareCanvas> canvas_;  // made at the first screenshot
     std::size_t shotsTaken_ = 0;
+    std::size_t errorsShown_ = 0;
+    std::string saveDir_;
+    bool tempSaveDir_ = false;  // made for this run, removed at its end
     std::string error_;
 };
 

@@ -1,4 +1,7 @@
 // Game state values, the one tolerance, and the whole-state save and load.
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -39,6 +42,33 @@ std::shared_ptr<GameDefinition> definition() {
     def->setState([] { return std::make_unique<TestState>(); });
     def->addRoom(fixture::room("R"));
     return def;
+}
+
+// A started world on `store` that asked for the slot "kalvorin" over a
+// velocidad of 7, after the step that carried the load out.
+std::unique_ptr<World> afterLoad(std::shared_ptr<SaveStore> store) {
+    auto w = std::make_unique<World>(definition(), 1);
+    w->setSaveStore(std::move(store));
+    w->start();
+    w->state<TestState>().velocidad = 7;
+    w->loadState("kalvorin");
+    EXPECT_NO_THROW(w->step());
+    return w;
+}
+
+// Loads `text` as the slot: nothing may be applied, the file must be kept
+// aside as it was, and one error said.
+void expectKeptAsideUnapplied(const std::string& name, const std::string& text) {
+    SCOPED_TRACE(name);
+    auto store = std::make_shared<MemorySaveStore>();
+    store->slots["kalvorin"] = text;
+    auto w = afterLoad(store);
+    EXPECT_EQ(w->state<TestState>().velocidad.real(), 7);
+    EXPECT_EQ(w->state<TestState>().nivelgg.size(), 0u);
+    EXPECT_EQ(store->slots.count("kalvorin"), 0u);
+    ASSERT_EQ(store->slots.count("kalvorin.bad-1"), 1u);
+    EXPECT_EQ(store->slots["kalvorin.bad-1"], text);
+    EXPECT_EQ(w->errors().size(), 1u);
 }
 
 TEST(Value, UnsetComparesUnequalToEveryNumberAndReadsAsZero) {
@@ -119,15 +149,9 @@ TEST(Save, ALoadIsCarriedOutAtTheEndOfTheStepOverTheCurrentState) {
 }
 
 TEST(Save, AMissingSlotDoesNothing) {
-    auto store = std::make_shared<MemorySaveStore>();
-    World w(definition(), 1);
-    w.setSaveStore(store);
-    w.start();
-    w.state<TestState>().velocidad = 7;
-    w.loadState("kalvorin");
-    w.step();
-    EXPECT_EQ(w.state<TestState>().velocidad.real(), 7);
-    EXPECT_TRUE(w.errors().empty());
+    auto w = afterLoad(std::make_shared<MemorySaveStore>());
+    EXPECT_EQ(w->state<TestState>().velocidad.real(), 7);
+    EXPECT_TRUE(w->errors().empty());
 }
 
 TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
@@ -151,22 +175,44 @@ TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
         {"bad after good",
          R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": {"0": 3}, "nivelgg": {"x": 1}}})"},
     };
-    for (const Case& c : cases) {
-        auto store = std::make_shared<MemorySaveStore>();
-        store->slots["kalvorin"] = c.text;
-        World w(definition(), 1);
-        w.setSaveStore(store);
-        w.start();
-        w.state<TestState>().velocidad = 7;
-        w.loadState("kalvorin");
-        w.step();
-        EXPECT_EQ(w.state<TestState>().velocidad.real(), 7) << c.name;
-        EXPECT_EQ(w.state<TestState>().nivelgg.size(), 0u) << c.name;
-        EXPECT_EQ(store->slots.count("kalvorin"), 0u) << c.name;
-        ASSERT_EQ(store->slots.count("kalvorin.bad-1"), 1u) << c.name;
-        EXPECT_EQ(store->slots["kalvorin.bad-1"], c.text) << c.name;
-        EXPECT_EQ(w.errors().size(), 1u) << c.name;
-    }
+    for (const Case& c : cases) expectKeptAsideUnapplied(c.name, c.text);
+}
+
+TEST(Save, AFieldOfTheWrongKindIsABadSlotNeverAnException) {
+    // Every field of the slot, each given every kind it must not have.
+    const std::string head = R"("format": "kalvorin-save", "version": 1)";
+    const std::pair<const char*, std::string> cases[] = {
+        {"whole slot null", "null"},
+        {"whole slot array", R"([{"format": "kalvorin-save"}])"},
+        {"whole slot text", R"("kalvorin-save")"},
+        {"whole slot number", "1"},
+        {"format number", R"({"format": 1, "version": 1, "globals": {}})"},
+        {"format null", R"({"format": null, "version": 1, "globals": {}})"},
+        {"format true", R"({"format": true, "version": 1, "globals": {}})"},
+        {"format array", R"({"format": ["kalvorin-save"], "version": 1, "globals": {}})"},
+        {"format object", R"({"format": {"kalvorin-save": 1}, "version": 1, "globals": {}})"},
+        {"version text", R"({"format": "kalvorin-save", "version": "1", "globals": {}})"},
+        {"version null", R"({"format": "kalvorin-save", "version": null, "globals": {}})"},
+        {"version real", R"({"format": "kalvorin-save", "version": 1.5, "globals": {}})"},
+        {"version array", R"({"format": "kalvorin-save", "version": [1], "globals": {}})"},
+        {"version huge", R"({"format": "kalvorin-save", "version": 18446744073709551615, "globals": {}})"},
+        {"room number", "{" + head + R"(, "room": 3, "globals": {}})"},
+        {"room null", "{" + head + R"(, "room": null, "globals": {}})"},
+        {"room array", "{" + head + R"(, "room": ["R"], "globals": {}})"},
+        {"globals null", "{" + head + R"(, "globals": null})"},
+        {"globals array", "{" + head + R"(, "globals": [{"velocidad": {"0": 3}}]})"},
+        {"globals text", "{" + head + R"(, "globals": "velocidad"})"},
+        {"global number", "{" + head + R"(, "globals": {"velocidad": 3}})"},
+        {"global null", "{" + head + R"(, "globals": {"velocidad": null}})"},
+        {"global text", "{" + head + R"(, "globals": {"velocidad": "3"}})"},
+        {"value array", "{" + head + R"(, "globals": {"velocidad": {"0": [3]}}})"},
+        {"value object", "{" + head + R"(, "globals": {"velocidad": {"0": {"x": 3}}}})"},
+        {"value real of a number", "{" + head + R"(, "globals": {"velocidad": {"0": {"real": 3}}}})"},
+        {"value real unknown", "{" + head + R"(, "globals": {"velocidad": {"0": {"real": "big"}}}})"},
+        {"index negative", "{" + head + R"(, "globals": {"velocidad": {"-1": 3}}})"},
+        {"index spaced", "{" + head + R"(, "globals": {"velocidad": {" 1": 3}}})"},
+    };
+    for (const auto& [name, text] : cases) expectKeptAsideUnapplied(name, text);
 }
 
 TEST(Save, SlotNamesAreNeverPaths) {
@@ -209,5 +255,102 @@ TEST(Save, AFailureBetweenWriteAndRenameLeavesTheOldSlotIntact) {
     EXPECT_TRUE(std::filesystem::exists(dir + "/kalvorin.bad-1"));
     EXPECT_FALSE(std::filesystem::exists(store->pathOf("kalvorin")));
 }
+
+namespace eng_disk {
+
+namespace fs = std::filesystem;
+
+fs::path freshFolder(const std::string& name) {
+    const fs::path dir = fs::path(KALVORIN_BIN_DIR) / "engine_test_saves" / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+std::vector<std::string> namesIn(const fs::path& dir) {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// A slot that exists but cannot be read is the player's progress: the load
+// says so without blocking, and no save of the run writes over it.
+TEST(SaveOnDisk, AnUnreadableSlotIsKeptAndNeverWrittenOver) {
+    const struct {
+        const char* what;
+        void (*make)(const std::string& path);
+    } cases[] = {
+        {"fifo", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+        {"folder", [](const std::string& p) { fs::create_directories(fs::path(p) / "inside"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path dir = freshFolder(std::string("unreadable-") + c.what);
+        auto store = std::make_shared<FolderSaveStore>(dir.string());
+        c.make(store->pathOf("kalvorin"));
+        const auto before = namesIn(dir);
+        auto loaded = afterLoad(store);
+        World& w = *loaded;
+        EXPECT_EQ(w.state<TestState>().velocidad.real(), 7);
+        w.saveState("kalvorin");
+        w.saveState("kalvorin");
+        ASSERT_EQ(w.errors().size(), 2u) << "one for the load, one for the saves";
+        EXPECT_NE(w.errors()[0].find(store->pathOf("kalvorin")), std::string::npos) << w.errors()[0];
+        EXPECT_NE(w.errors()[0].find("kept"), std::string::npos) << w.errors()[0];
+        EXPECT_NE(w.errors()[1].find("not written"), std::string::npos) << w.errors()[1];
+        EXPECT_EQ(w.log().back().kind, RequestKind::Save);
+        EXPECT_EQ(w.log().back().number, 0);
+        EXPECT_EQ(namesIn(dir), before) << "nothing moved, nothing written";
+    }
+}
+
+TEST(SaveOnDisk, AnUnwritableSaveSaysWhereAndWhyOnceAndLeavesNoTemporaryFile) {
+    const fs::path dir = freshFolder("unwritable");
+    std::ofstream(dir / "a-file") << "not a folder";
+    const struct {
+        const char* what;
+        std::string folder;
+        const char* reason;
+    } cases[] = {
+        {"folder under a file", (dir / "a-file" / "saves").string(), "Not a directory"},
+        {"slot is a folder", (dir / "slot-folder").string(), "Is a directory"},
+    };
+    fs::create_directories(dir / "slot-folder" / "kalvorin.sav");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto store = std::make_shared<FolderSaveStore>(c.folder);
+        World w(definition(), 1);
+        w.setSaveStore(store);
+        w.start();
+        for (int i = 0; i < 3; ++i) w.saveState("kalvorin");
+        ASSERT_EQ(w.errors().size(), 1u);
+        EXPECT_NE(w.errors()[0].find(store->pathOf("kalvorin")), std::string::npos) << w.errors()[0];
+        EXPECT_NE(w.errors()[0].find(c.reason), std::string::npos) << w.errors()[0];
+        EXPECT_EQ(w.log().back().number, 0);
+    }
+    EXPECT_EQ(namesIn(dir / "slot-folder"), std::vector<std::string>{"kalvorin.sav"});
+}
+
+// Another game writing the same folder has a temporary file of its own; a
+// save here neither truncates it nor renames it away.
+TEST(SaveOnDisk, EachWriteHasItsOwnTemporaryFile) {
+    const fs::path dir = freshFolder("two-writers");
+    auto store = std::make_shared<FolderSaveStore>(dir.string());
+    const std::string theirs = store->pathOf("kalvorin") + ".tmp";
+    std::ofstream(theirs) << "the other game's half-written slot";
+    World w(definition(), 1);
+    w.setSaveStore(store);
+    w.start();
+    w.state<TestState>().velocidad = 5;
+    w.saveState("kalvorin");
+    ASSERT_TRUE(w.errors().empty());
+    EXPECT_EQ(w.log().back().number, 1);
+    std::ifstream in(theirs);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "the other game's half-written slot");
+    EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"kalvorin.sav", "kalvorin.sav.tmp"}));
+}
+
+}  // namespace eng_disk
 
 }  // namespace

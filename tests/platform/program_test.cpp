@@ -2,6 +2,7 @@
 // command lines, and a headless start-up of the real game that ends in the
 // main menu with a full report.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -18,8 +19,10 @@ struct Result {
     std::string output;  // stdout and stderr
 };
 
-Result runProgram(const std::string& args) {
-    const std::string cmd = std::string(KALVORIN_BIN_DIR) + "/src/kalvorin " + args + " 2>&1";
+// `env` is put before the command ("NAME=VALUE ..."); a run that hangs is
+// stopped, so a blocking read fails the test instead of stalling it.
+Result runProgram(const std::string& args, const std::string& env = "") {
+    const std::string cmd = env + " timeout 120 " + std::string(KALVORIN_BIN_DIR) + "/src/kalvorin " + args + " 2>&1";
     Result r;
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
@@ -33,6 +36,8 @@ Result runProgram(const std::string& args) {
 TEST(Program, ExitStatusesAndMessages) {
     const std::string dir = fixture::scratchDir();
     std::ofstream(dir + "/bad.txt") << "# fine\n5 press 10 10\n6 wave 1 2\n";
+    std::filesystem::remove(dir + "/script.fifo");
+    ASSERT_EQ(::mkfifo((dir + "/script.fifo").c_str(), 0644), 0);
     const struct {
         std::string args;
         int status;
@@ -42,6 +47,9 @@ TEST(Program, ExitStatusesAndMessages) {
         {"--bogus", 2, "unknown option: --bogus"},
         {"--headless --steps x", 2, "--steps: not a step count: x"},
         {"--headless --steps 5 --input " + dir + "/missing.txt", 2, "cannot read the input script"},
+        {"--headless --steps 5 --input " + dir, 2, "is a folder"},
+        {"--headless --steps 5 --input /dev/zero", 2, "/dev/zero: is not a regular file"},
+        {"--headless --steps 5 --input " + dir + "/script.fifo", 2, "script.fifo: is not a regular file"},
         {"--headless --steps 5 --input " + dir + "/bad.txt", 2, "bad.txt: line 3: unknown event: wave"},
         {"--headless --steps 5 --room NO_SUCH_ROOM", 2, "no room named NO_SUCH_ROOM"},
     };
@@ -95,6 +103,78 @@ TEST(Program, RoomOptionStartsALevelAsFromAMenu) {
     const nlohmann::json j = nlohmann::json::parse(in);
     EXPECT_EQ(j["room"], "MENU_LVS");
     EXPECT_EQ(j["globals"]["lvlkalv"][1], 2);
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// A test start never touches the player's progress: with --room and no
+// --save-dir it saves into a folder of its own, removed at the end.
+TEST(Program, ARoomRunLeavesThePlayersSlotAsItWas) {
+    namespace fs = std::filesystem;
+    const std::string dir = fixture::scratchDir() + "/room-run";
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/tmp");
+    const std::string env = "XDG_DATA_HOME=" + dir + "/data TMPDIR=" + dir + "/tmp";
+    const std::string slot = dir + "/data/kalvorin/kalvorin.sav";
+    // A normal run mutes the sound and quits, which saves it.
+    std::ofstream(dir + "/mute.txt") << "550 tap O_SOUNDS_XD\n600 tap B_SALIR\n";
+    Result r = runProgram("--headless --steps 700 --input " + dir + "/mute.txt", env);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const std::string before = fileText(slot);
+    ASSERT_NE(before.find("\"sonido\": {\n   \"0\": 1.0"), std::string::npos) << before;
+
+    std::ofstream(dir + "/quit.txt") << "120 tap B_SALIR\n";
+    r = runProgram(
+        "--headless --steps 300 --room MENU_PRINCIPAL --input " + dir + "/quit.txt --report " + dir + "/r.json", env);
+    ASSERT_EQ(r.status, 0) << r.output;
+    const nlohmann::json report = nlohmann::json::parse(fileText(dir + "/r.json"));
+    int saves = 0;
+    for (const auto& e : report["log"]) saves += e["kind"] == "save" && e["number"] == 1;
+    EXPECT_GE(saves, 1) << "the run did save, elsewhere";
+    EXPECT_EQ(fileText(slot), before);
+    EXPECT_TRUE(fs::is_empty(dir + "/tmp")) << "its own folder is removed";
+}
+
+TEST(Program, ASaveThatCannotBeWrittenIsToldOnceAndFailsTheRun) {
+    namespace fs = std::filesystem;
+    const std::string dir = fixture::scratchDir() + "/unwritable";
+    fs::remove_all(dir);
+    fs::create_directories(dir + "/slot-folder/kalvorin.sav");
+    std::ofstream(dir + "/a-file") << "not a folder";
+    fs::create_directories(dir + "/fifo");
+    ASSERT_EQ(::mkfifo((dir + "/fifo/kalvorin.sav").c_str(), 0644), 0);
+    const struct {
+        const char* what;
+        std::string saveDir;
+        const char* says;
+    } cases[] = {
+        {"missing folder under a file", dir + "/a-file/saves", "Not a directory"},
+        {"slot is a folder", dir + "/slot-folder", "is a folder"},
+        {"slot is a fifo", dir + "/fifo", "is not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string report = dir + "/report.json";
+        const Result r = runProgram("--headless --steps 700 --save-dir " + c.saveDir + " --report " + report);
+        EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_NE(r.output.find(c.saveDir + "/kalvorin.sav"), std::string::npos) << r.output;
+        const auto first = r.output.find("save: slot");
+        ASSERT_NE(first, std::string::npos) << r.output;
+        EXPECT_EQ(r.output.find("save: slot", first + 1), std::string::npos) << "told once\n" << r.output;
+        const nlohmann::json j = nlohmann::json::parse(fileText(report));
+        EXPECT_EQ(j["room"], "MENU_PRINCIPAL") << "the run went on";
+        ASSERT_FALSE(j["errors"].empty());
+        bool failedSave = false;
+        for (const auto& e : j["log"]) failedSave |= e["kind"] == "save" && e["number"] == 0;
+        EXPECT_TRUE(failedSave);
+        std::error_code ec;
+        for (const auto& e : fs::recursive_directory_iterator(c.saveDir, ec))
+            EXPECT_EQ(e.path().extension(), ".sav") << e.path();
+    }
 }
 
 }  // namespace
