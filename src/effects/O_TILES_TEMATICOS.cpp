@@ -1,27 +1,10 @@
 #include "effects/O_TILES_TEMATICOS.h"
 
-#include <array>
-#include <cstdint>
-#include <optional>
-
+#include "effects/level_colours.h"
 #include "effects/runner.h"
 #include "effects/tile_depths.h"
 
 namespace game {
-
-namespace {
-// The colour triggers' colours, entries 1 to 12 (engine colours).
-constexpr std::array<std::uint32_t, 12> kLevelColourTable{
-    16777215, 8421504, 255, 16711680, 32768, 16711935, 8388736, 65535, 128, 16776960, 65280, 16664941,
-};
-
-std::optional<std::uint32_t> levelColour(const eng::Value& c) {
-    for (std::size_t i = 0; i < kLevelColourTable.size(); ++i) {
-        if (c == static_cast<double>(i + 1)) return kLevelColourTable[i];
-    }
-    return std::nullopt;
-}
-}  // namespace
 
 void O_TILES_TEMATICOS::describe(eng::TypeBuilder<O_TILES_TEMATICOS>& t) { t.name("O_TILES_TEMATICOS").visible(false); }
 

@@ -27,6 +27,7 @@ void World::Impl::startRoom(const std::string& name) {
     fold = 1;
 
     view = View{};
+    lastViewSeen = false;
     view.x = room->view.x;
     view.y = room->view.y;
     view.w = room->view.w;

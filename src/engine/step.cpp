@@ -218,9 +218,24 @@ void runBoundaries(Impl& m) {
     });
     const View& v = m.view;
     const Rect view{v.x, v.y, v.x + v.w, v.y + v.h};
+    // A box that was wholly outside the view a step ago and is wholly inside
+    // now (or the reverse) passed an edge between two looks: a piece
+    // narrower than a step's run, or one made active only once inside.
+    const Rect before = m.lastViewSeen ? m.lastView : view;
+    auto inside = [](const Instance::Box& b, const Rect& r) {
+        return b.left >= r.x1 && b.right <= r.x2 && b.top >= r.y1 && b.bottom <= r.y2;
+    };
+    auto passed = [&](const Instance& i, const Instance::Box& b) {
+        const double dx = i.xprevious - i.x, dy = i.yprevious - i.y;
+        const Instance::Box was{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
+        return (!boxInRect(was, before) && inside(b, view)) || (inside(was, before) && !boxInRect(b, view));
+    };
     forEvent(m, Event::ViewBoundary, [&](Instance& i) {
-        if (straddles(m.shape(i).box, view)) i.onViewBoundary();
+        const Instance::Box b = m.shape(i).box;
+        if (straddles(b, view) || passed(i, b)) i.onViewBoundary();
     });
+    m.lastView = view;
+    m.lastViewSeen = true;
 }
 
 void runEndStep(Impl& m) {

@@ -156,6 +156,10 @@ struct World::Impl {
     std::vector<TileLayerRt> tileLayers;
     std::vector<BackgroundRt> backgrounds;
     View view;
+    // View 0 as the last boundary phase saw it, for the pieces that passed
+    // an edge in one step's run without ever straddling it.
+    Rect lastView;
+    bool lastViewSeen = false;
     double fold = 1;
     bool gameStarted = false;
 

@@ -14,13 +14,13 @@
 #include "level/O_MUERTE_01.h"
 #include "level/O_PELIGRO_01.h"
 #include "level/O_PELIGRO_02.h"
-#include "level/O_PORTAL_CUBO.h"
 #include "level/O_PORTAL_DERECHA.h"
 #include "level/O_PORTAL_GRAVEDAD_INVERSA.h"
 #include "level/O_PORTAL_GRAVEDAD_NORMAL.h"
 #include "level/O_PORTAL_IZQUIERDA.h"
 #include "level/O_QUITA_JUGADOR.h"
 #include "level/O_TELEPORT_ENTRADA.h"
+#include "level/level_pieces.h"
 #include "level/pause/O_PAUSE.h"
 
 namespace game {
@@ -44,12 +44,12 @@ void O_PLAYER_CONTROL::describe(eng::TypeBuilder<O_PLAYER_CONTROL>& t) {
     t.collision(&O_PLAYER_CONTROL::onHazard02);
     t.collision(&O_PLAYER_CONTROL::onRemover);
     t.collision(&O_PLAYER_CONTROL::onBackgroundTrigger);
-    t.collision(&O_PLAYER_CONTROL::onCubePortal);
     t.collision(&O_PLAYER_CONTROL::onGravityNormal);
     t.collision(&O_PLAYER_CONTROL::onGravityInverse);
     t.collision(&O_PLAYER_CONTROL::onLeftPortal);
     t.collision(&O_PLAYER_CONTROL::onRightPortal);
     t.collision(&O_PLAYER_CONTROL::onTeleport);
+    describePieceHandlers(t);
 }
 
 void O_PLAYER_CONTROL::onCreate() {
@@ -115,11 +115,6 @@ void O_PLAYER_CONTROL::onBackgroundTrigger(O_CAMBIO_FONDO& trigger) {
     eng::World& w = world();
     w.destroy(trigger);
     repickAnimatedBackgrounds(w);
-}
-
-void O_PLAYER_CONTROL::onCubePortal(O_PORTAL_CUBO& portal) {
-    if (!portal.ready()) return;
-    changeMode(portal, typeNamed("P_BALL_NORMAL"), ModeCode::Cube);
 }
 
 void O_PLAYER_CONTROL::onGravityNormal(O_PORTAL_GRAVEDAD_NORMAL& portal) {

@@ -15,7 +15,6 @@ class O_PELIGRO_01;
 class O_PELIGRO_02;
 class O_QUITA_JUGADOR;
 class O_CAMBIO_FONDO;
-class O_PORTAL_CUBO;
 class O_PORTAL_GRAVEDAD_NORMAL;
 class O_PORTAL_GRAVEDAD_INVERSA;
 class O_PORTAL_IZQUIERDA;
@@ -61,12 +60,14 @@ public:
     void onHazard02(O_PELIGRO_02&) { die(); }
     void onRemover(O_QUITA_JUGADOR&);
     void onBackgroundTrigger(O_CAMBIO_FONDO& trigger);
-    void onCubePortal(O_PORTAL_CUBO& portal);
     virtual void onGravityNormal(O_PORTAL_GRAVEDAD_NORMAL& portal);
     virtual void onGravityInverse(O_PORTAL_GRAVEDAD_INVERSA& portal);
     virtual void onLeftPortal(O_PORTAL_IZQUIERDA& portal);
     virtual void onRightPortal(O_PORTAL_DERECHA& portal);
     virtual void onTeleport(O_TELEPORT_ENTRADA&) {}
+    // The row of a level piece's table (level/level_pieces.h).
+    template <class Piece>
+    void onPiece(Piece& piece);
 
     // The player is removed (its removal handler runs at once) and the death
     // object appears where it stood.

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "effects/level_dressing.h"
+#include "level/level_checks.h"
 #include "level/level_rooms.h"
 
 namespace game {
@@ -296,6 +297,7 @@ void Parser::checkAndBuild() {
             room_.instances.push_back(std::move(p));
         }
     }
+    checkLevelPieces(room_, cell_, errors_);
     if (runners == 0) error(sections_.front().line, 0, "no runner (object294) is placed");
     if (runners > 1) {
         std::string places;

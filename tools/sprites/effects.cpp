@@ -99,18 +99,21 @@ void paintFlame(Canvas& c, int f) {
 }
 
 // The teleport column: a thin beam that its object stretches 5000 times
-// upward and downward; faint, as it only marks where the player went in.
+// (10000 px, reaching 5000 px above and below where the player went in). Its
+// picture and mask are a cell wide so that an exit in the entrance's grid
+// column is met wherever in its cell the player touched; faint, as it only
+// marks the way.
 void paintColumn(Canvas& c, int) {
-    c.fill(rect(0, 0, 16, 2), Paint::linear({0, 0}, withAlpha(kWhite, 0), {8, 0}, withAlpha(kWhite, 0.18f)));
-    c.fill(rect(8, 0, 16, 2), Paint::linear({8, 0}, withAlpha(kWhite, 0.18f), {16, 0}, withAlpha(kWhite, 0)));
-    c.fill(rect(7, 0, 9, 2), withAlpha(kWhite, 0.5f));
+    c.fill(rect(16, 0, 32, 2), Paint::linear({16, 0}, withAlpha(kWhite, 0), {32, 0}, withAlpha(kWhite, 0.2f)));
+    c.fill(rect(32, 0, 48, 2), Paint::linear({32, 0}, withAlpha(kWhite, 0.2f), {48, 0}, withAlpha(kWhite, 0)));
+    c.fill(rect(30, 0, 34, 2), withAlpha(kWhite, 0.6f));
 }
 
 }  // namespace
 
 void addEffects(Registry& r) {
     r.add({"S_FLAMITA_XD", kFlameFrames, 128, 64, 100, 32, std::nullopt, paintFlame});
-    r.add({"S_TELEPORT_SYSTEM", 1, 16, 2, 8, 1, MaskBox{0, 0, 16, 2}, paintColumn});
+    r.add({"S_TELEPORT_SYSTEM", 1, 64, 2, 32, 1, MaskBox{0, 0, 64, 2}, paintColumn});
     r.add({"S_RESPLANDOR_XD", kGlowFrames, 52, 58, 0, 0, std::nullopt, paintGlow});
     r.add({"S_RAYITO_XD", kSparkFrames, 128, 128, 64, 64, std::nullopt, paintSpark});
     r.add({"S_ONDA", 4, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintRing});

@@ -146,6 +146,7 @@ int main(int argc, char** argv) {
     addTiles(reg);
     addPieces(reg);
     addGarage(reg);
+    addDecor(reg);
     std::vector<SpriteDef> defs;
     std::set<std::string> names;
     for (const SpriteDef& d : reg.all()) {

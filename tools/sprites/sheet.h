@@ -79,5 +79,6 @@ void addPieces(Registry& r);
 void addVehicles(Registry& r);
 // After the icons, vehicles and deaths: it paints from their sprites.
 void addGarage(Registry& r);
+void addDecor(Registry& r);
 
 }  // namespace art

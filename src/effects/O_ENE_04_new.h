@@ -1,0 +1,15 @@
+// A decoration that turns 2.5 degrees a step, counter-clockwise.
+// Its angle adds up without wrapping; only the angle modulo 360 shows.
+#pragma once
+
+#include "core/game_object.h"
+
+namespace game {
+
+class O_ENE_04_new : public GameObject<O_ENE_04_new> {
+public:
+    static void describe(eng::TypeBuilder<O_ENE_04_new>& t) { t.name("O_ENE_04_new").sprite("S_ENE_04").depth(30); }
+    void onBeginStep() override { angle += 2.5; }
+};
+
+}  // namespace game

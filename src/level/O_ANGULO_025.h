@@ -1,0 +1,15 @@
+// An unseen angle trigger: the view turns to 25 degrees. It only re-arms.
+#pragma once
+
+#include "level/O_ACT.h"
+
+namespace game {
+
+class O_ANGULO_025 : public GameObject<O_ANGULO_025, O_ACT> {
+public:
+    static void describe(eng::TypeBuilder<O_ANGULO_025>& t) {
+        t.name("O_ANGULO_025").number(87).sprite("S_DISPARADOR").depth(12).visible(false);
+    }
+};
+
+}  // namespace game

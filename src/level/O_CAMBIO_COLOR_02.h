@@ -1,0 +1,16 @@
+// An unseen colour trigger: the level takes row 2 (grey) of the level colour
+// table. Used up and removed at the first touch.
+#pragma once
+
+#include "core/game_object.h"
+
+namespace game {
+
+class O_CAMBIO_COLOR_02 : public GameObject<O_CAMBIO_COLOR_02> {
+public:
+    static void describe(eng::TypeBuilder<O_CAMBIO_COLOR_02>& t) {
+        t.name("O_CAMBIO_COLOR_02").number(61).sprite("S_DISPARADOR").depth(12).visible(false);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+// An unseen colour trigger: the level takes row 3 (red) of the level colour
+// table. Used up and removed at the first touch.
+#pragma once
+
+#include "core/game_object.h"
+
+namespace game {
+
+class O_CAMBIO_COLOR_03 : public GameObject<O_CAMBIO_COLOR_03> {
+public:
+    static void describe(eng::TypeBuilder<O_CAMBIO_COLOR_03>& t) {
+        t.name("O_CAMBIO_COLOR_03").number(62).sprite("S_DISPARADOR").depth(12).visible(false);
+    }
+};
+
+}  // namespace game
