@@ -87,6 +87,7 @@ double World::Impl::maxSpriteReach() const {
 
 void World::Impl::addCmd(DrawCmd c) {
     c.depth = drawDepth;
+    c.owner = drawOwner;
     (drawingOverlay ? draw.overlay : draw.room).push_back(std::move(c));
 }
 

@@ -62,6 +62,9 @@ struct DrawCmd {
     VAlign valign = VAlign::Top;
     std::string text;
     double depth = 0;  // for tests and debugging; the list is already in order
+    // Creation serial of the instance whose handler drew it; 0 for tiles and
+    // backgrounds. Lets a tap press what a button drew, not its box.
+    std::uint64_t owner = 0;
 };
 
 // View 0 as the room layer is seen through.

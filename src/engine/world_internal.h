@@ -196,6 +196,7 @@ struct World::Impl {
     DrawList draw;
     bool drawingOverlay = false;
     double drawDepth = 0;
+    std::uint64_t drawOwner = 0;  // serial of the instance whose handler runs
     std::uint32_t drawColour = 0;
     double drawAlpha = 1;
     FontId font = 0;
@@ -245,7 +246,10 @@ struct World::Impl {
     void call(Instance& i, F&& f) {
         ++handlerDepth;
         touch(&i);
+        const std::uint64_t outer = drawOwner;
+        drawOwner = i.serial();
         f();
+        drawOwner = outer;
         if (--handlerDepth == 0) endHandlers();
     }
     void endHandlers();

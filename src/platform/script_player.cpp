@@ -1,6 +1,11 @@
 // The script player.
 #include "platform/script_player.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
 namespace platform {
 
 namespace {
@@ -14,7 +19,42 @@ eng::InputEvent pointerEvent(eng::InputEventKind kind, int pointer, double x, do
     return e;
 }
 
+// Widens [lo, hi] to the corners of a sprite command's picture, in overlay
+// units; the same corners the renderer places.
+void spreadOverPicture(const eng::World& world, const eng::DrawList& frame, const eng::DrawCmd& c, bool inRoom,
+                       Point& lo, Point& hi) {
+    const eng::SpriteInfo* s = world.spriteInfo(c.sprite);
+    if (!s) return;
+    const double rad = c.angle * std::numbers::pi / 180;
+    const double cs = std::cos(rad), sn = std::sin(rad);
+    for (const double lx0 : {-s->xorigin, s->width - s->xorigin}) {
+        for (const double ly0 : {-s->yorigin, s->height - s->yorigin}) {
+            const double lx = lx0 * c.xscale, ly = ly0 * c.yscale;
+            Point p{c.x + lx * cs + ly * sn, c.y - lx * sn + ly * cs};
+            if (inRoom) p = roomToOverlay(frame, p);
+            lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+            hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        }
+    }
+}
+
 }  // namespace
+
+Point tapPoint(const eng::World& world, const eng::Instance& inst) {
+    const eng::DrawList& frame = world.drawList();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    Point lo{kInf, kInf}, hi{-kInf, -kInf};
+    for (const bool inRoom : {true, false}) {
+        for (const eng::DrawCmd& c : inRoom ? frame.room : frame.overlay)
+            if (c.owner == inst.serial() && c.kind == eng::DrawKind::Sprite)
+                spreadOverPicture(world, frame, c, inRoom, lo, hi);
+    }
+    if (lo.x <= hi.x && lo.y <= hi.y) return {(lo.x + hi.x) / 2, (lo.y + hi.y) / 2};
+    const eng::Instance::Box b = inst.bbox();
+    Point p;
+    world.roomToOverlay((b.left + b.right) / 2, (b.top + b.bottom) / 2, p.x, p.y);
+    return p;
+}
 
 ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events) : events_(std::move(events)) {}
 
@@ -88,15 +128,13 @@ std::string ScriptPlayer::deliver(eng::World& world) {
                 if (!target)
                     return "line " + std::to_string(ev.line) + ": no active instance of " + ev.text + " at step " +
                            std::to_string(step);
-                // Where the player sees it: its box's centre through view 0 and the fold.
-                const eng::Instance::Box b = target->bbox();
-                double ox = 0, oy = 0;
-                world.roomToOverlay((b.left + b.right) / 2, (b.top + b.bottom) / 2, ox, oy);
-                pointer(K::PointerMove, 0, ox, oy);
-                pointer(K::PointerDown, 0, ox, oy);
+                // Where the player sees it in the frame now on screen.
+                const Point at = tapPoint(world, *target);
+                pointer(K::PointerMove, 0, at.x, at.y);
+                pointer(K::PointerDown, 0, at.x, at.y);
                 releasePending_ = true;
-                releaseX_ = ox;
-                releaseY_ = oy;
+                releaseX_ = at.x;
+                releaseY_ = at.y;
                 break;
             }
             case ScriptEventKind::Quit: {

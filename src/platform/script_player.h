@@ -10,8 +10,15 @@
 
 #include "engine/world.h"
 #include "platform/input_script.h"
+#include "platform/screen_mapping.h"
 
 namespace platform {
+
+// Where a tap on an instance presses, in overlay units: the centre of the
+// sprites it drew in the world's last frame (through view 0 and the fold for
+// the room layer; as they are for the overlay), or, when it drew none, its
+// box's centre through the view.
+Point tapPoint(const eng::World& world, const eng::Instance& inst);
 
 class ScriptPlayer {
 public:

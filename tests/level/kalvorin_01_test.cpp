@@ -13,6 +13,7 @@
 #include "core/sound_numbers.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
+#include "level/pause/O_PAUSE.h"
 #include "menus/O_PLAY_NEMBRA.h"
 #include "modes/P_BALL_NORMAL.h"
 #include "platform/input_script.h"
@@ -85,6 +86,33 @@ TEST(KalvorinLevel1, TheScriptStillCompletesItTwoStepsEarlyOrLate) {
         run.toDeathOrFinish(kLimit);
         EXPECT_TRUE(run.world.exists<game::O_GG>()) << "died at step " << run.world.stepCount();
     }
+}
+
+TEST(KalvorinLevel1, TappingThePauseButtonPausesThroughoutTheRun) {
+    // The button is drawn in the overlay while the view scrolls and turns: a
+    // tap must press its picture, not its box seen through the view. Each try
+    // is a copy of the run, so every fourth step keeps the test short.
+    LevelRun run(script(kScript));
+    int tried = 0, missed = 0;
+    for (int i = 0; i < kLimit && !run.world.exists<game::O_GG>(); ++i) {
+        if (i % 4 == 0 && run.world.exists<game::O_PAUSE>()) {
+            eng::World tapped = run.world;
+            platform::ScriptEvent tap;
+            tap.step = tapped.stepCount() + 1;
+            tap.kind = platform::ScriptEventKind::Tap;
+            tap.text = "O_PAUSE";
+            platform::ScriptPlayer player({tap});
+            ASSERT_EQ(player.deliver(tapped), "");
+            tapped.step();
+            ++tried;
+            if (game::gs(tapped).pause != 1 && ++missed <= 5) ADD_FAILURE() << "missed at step " << tap.step;
+        }
+        ASSERT_EQ(run.player.deliver(run.world), "");
+        run.world.step();
+    }
+    EXPECT_TRUE(run.world.exists<game::O_GG>());
+    EXPECT_GT(tried, 15 * 60);
+    EXPECT_EQ(missed, 0);
 }
 
 TEST(KalvorinLevel1, TheSameRunWithNoInputDies) {

@@ -15,6 +15,7 @@
 #include "menus/O_PLAY_VANTOR.h"
 #include "menus/object381.h"
 #include "menus/object382.h"
+#include "platform/script_player.h"
 
 namespace game::testing {
 namespace {
@@ -299,6 +300,38 @@ TEST_F(MainMenu, NoTwoControlsOfAMenuRoomOverlap) {
                 EXPECT_FALSE(overlap) << boxes[a].first << " and " << boxes[b].first;
             }
         }
+    }
+}
+
+// A scripted tap on any control of a menu room presses it: the point lies on
+// the picture the player sees, and the room point under it is the control's.
+TEST_F(MainMenu, ATapOnEachControlLandsOnItsPicture) {
+    const std::uint32_t pressable = (1u << static_cast<unsigned>(eng::Event::MouseReleased)) |
+                                    (1u << static_cast<unsigned>(eng::Event::MousePressed));
+    for (const char* room : {"MENU_PRINCIPAL", "MENU_LVS", "MENU_GAMES", "MENU_VANTOR", "MENU_ICONOS_01",
+                             "MENU_KALVORIN", "MENU_VAULT_KALVR", "MENU_COMIIS_SOON"}) {
+        SCOPED_TRACE(room);
+        run.enter(room);
+        int controls = 0;
+        for (const eng::Instance* c : run.world.allInstances()) {
+            const eng::TypeInfo& t = eng::TypeRegistry::global().info(c->type());
+            if (!(t.handlers & pressable) || !c->active() || !c->visible) continue;
+            ++controls;
+            SCOPED_TRACE(t.name);
+            const platform::Point at = platform::tapPoint(run.world, *c);
+            const eng::SpriteInfo* pic = run.world.spriteInfo(c->sprite);
+            ASSERT_NE(pic, nullptr);
+            double left = 0, top = 0;
+            run.world.roomToOverlay(c->x - pic->xorigin * c->xscale, c->y - pic->yorigin * c->yscale, left, top);
+            EXPECT_GT(at.x, left);
+            EXPECT_LT(at.x, left + pic->width * c->xscale);
+            EXPECT_GT(at.y, top);
+            EXPECT_LT(at.y, top + pic->height * c->yscale);
+            double rx = 0, ry = 0;
+            run.world.overlayToRoom(at.x, at.y, rx, ry);
+            EXPECT_EQ(run.world.instanceAt(rx, ry, c->type()), c);
+        }
+        EXPECT_GT(controls, 0);
     }
 }
 
