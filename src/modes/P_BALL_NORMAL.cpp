@@ -1,12 +1,14 @@
 #include "modes/P_BALL_NORMAL.h"
 
 #include "core/named_types.h"
+#include "effects/O_ONDA.h"
 #include "effects/O_RAYITO_XD.h"
 #include "effects/O_RESPLANDOR_XD.h"
 #include "effects/TrailSquare.h"
 #include "icons/O_CUBE_PRIMARIO.h"
 #include "icons/O_CUBE_SECUNDARIO.h"
 #include "icons/O_CUBE_TERCERO.h"
+#include "level/O_ORBE_CIAN.h"
 #include "level/O_PORTAL_DERECHA.h"
 #include "level/O_PORTAL_GRAVEDAD_INVERSA.h"
 #include "level/O_PORTAL_GRAVEDAD_NORMAL.h"
@@ -51,6 +53,7 @@ double snapCubeAngle(double a, bool landing) {
 
 void P_BALL_NORMAL::describe(eng::TypeBuilder<P_BALL_NORMAL>& t) {
     t.name("P_BALL_NORMAL").number(455).sprite("S_MASCARA_JUGADOR").visible(false);
+    t.collision(&P_BALL_NORMAL::onCyanOrb);
 }
 
 void P_BALL_NORMAL::onCreate() {
@@ -179,6 +182,23 @@ void P_BALL_NORMAL::onRightPortal(O_PORTAL_DERECHA& portal) {
     if (!portal.ready()) return;
     gs(*this).dimension = 0;
     portal.arm();
+}
+
+void P_BALL_NORMAL::onCyanOrb(O_ORBE_CIAN& orb) {
+    eng::World& w = world();
+    if (!touchHeldEither(w) || !orb.ready()) return;
+    GameState& s = gs(w);
+    w.create<O_RESPLANDOR_XD>(w.view().x, w.view().y);
+    s.xang = -s.xang.real();
+    if (s.gravedad == 1) {
+        setVspeed(-kCubeOrbHop);
+        s.gravedad = -1;
+    } else if (s.gravedad == -1) {
+        setVspeed(kCubeOrbHop);
+        s.gravedad = 1;
+    }
+    orb.arm();
+    w.create<O_ONDA>(orb.x, orb.y);
 }
 
 void P_BALL_NORMAL::onTeleport(O_TELEPORT_ENTRADA& entrance) {

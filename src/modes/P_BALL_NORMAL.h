@@ -8,6 +8,8 @@
 
 namespace game {
 
+class O_ORBE_CIAN;
+
 class P_BALL_NORMAL : public GameObject<P_BALL_NORMAL, O_PLAYER_CONTROL> {
 public:
     static void describe(eng::TypeBuilder<P_BALL_NORMAL>& t);
@@ -25,6 +27,8 @@ public:
     void onLeftPortal(O_PORTAL_IZQUIERDA& portal) override;
     void onRightPortal(O_PORTAL_DERECHA& portal) override;
     void onTeleport(O_TELEPORT_ENTRADA& entrance) override;
+    // The cube's own gravity orb: the angle is negated, not mirrored.
+    void onCyanOrb(O_ORBE_CIAN& orb);
 };
 
 // Cube motion constants, per step.
@@ -33,6 +37,7 @@ inline constexpr double kCubeJumpSpeed = 19;
 inline constexpr double kCubeSpin = 7;
 inline constexpr double kCubeFlightSpin = 10;
 inline constexpr double kCubeRiseSpeed = 10;
+inline constexpr double kCubeOrbHop = 3;  // the gravity orb's push off the ground
 
 // A whole turn or more either way is cleared to 0.
 double clampCubeAngle(double a);

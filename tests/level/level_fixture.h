@@ -162,6 +162,43 @@ private:
         d.addSprite(sprite("S_VACIO", 1, 1, 1, 0, 0, 0, 0, 1, 1));
         d.addSprite(sprite("SB____S_BARRA_VACIA", 1, 330, 20, 0, 0, 0, 0, 330, 20));
         d.addSprite(sprite("S_FINAL_GAME_1_1", 4, 128, 256, 0, 0, 16, 0, 112, 256));
+        addPieceSprites(d);
+    }
+
+    // The level pieces and their effects, at the art's sizes, origins and masks.
+    static void addPieceSprites(eng::GameDefinition& d) {
+        for (const char* portal : {"S_PORTAL_NAVE",          "S_PORTAL_UFO",
+                                   "S_PORTAL_BOLA",          "S_PORTAL_WAVE",
+                                   "S_PORTAL_ROBOT",         "S_PORTAL_SPIDER",
+                                   "S_PORTAL_SWING",         "S_PORTAL_VOIDER",
+                                   "S_PORTAL_BEAT",          "S_PORTAL_REI",
+                                   "S_PORTAL_METEOR",        "S_PORTAL_ESTRELLA",
+                                   "S_PORTAL_DRAGON",        "S_PORTAL_GRAVEDAD_NORMAL",
+                                   "S_PORTAL_TAMANO_NORMAL", "S_PORTAL_TAMANO_MINI",
+                                   "S_PORTAL_TAMANO_GRANDE", "S_PORTAL_ESPEJO",
+                                   "S_PORTAL_SIN_ESPEJO",    "S_TELEPORT_ENTRADA",
+                                   "S_TELEPORT_SALIDA"})
+            d.addSprite(sprite(portal, 1, 64, 192, 0, 0, 12, 6, 52, 186));
+        for (int n = 1; n <= 7; ++n)
+            d.addSprite(sprite("S_PORTAL_VELOCIDAD_" + std::to_string(n), 1, 64, 128, 0, 0, 8, 8, 56, 120));
+        for (const char* orb :
+             {"S_ORBE_AMARILLO", "S_ORBE_ROSA", "S_ORBE_NARANJA", "S_ORBE_CIAN", "S_ORBE_VERDE", "S_ORBE_NEGRO",
+              "S_ORBE_VERDE_SALTO", "S_ORBE_VUELO_DIAGONAL", "S_ORBE_VUELO_RECTO", "S_ORBE_AMARILLO_IZQUIERDA",
+              "S_ORBE_AMARILLO_DERECHA", "S_ORBE_ROSA_IZQUIERDA", "S_ORBE_ROSA_DERECHA"})
+            d.addSprite(sprite(orb, 1, 64, 64, 32, 32, 6, 6, 58, 58));
+        for (const char* pad :
+             {"S_TRAMPOLIN_ALTO", "S_TRAMPOLIN_MEDIO", "S_TRAMPOLIN_BAJO", "S_TRAMPOLIN_GRAVEDAD",
+              "S_TRAMPOLIN_GRAVEDAD_FUERTE", "S_TRAMPOLIN_ARRIBA", "S_TRAMPOLIN_IZQUIERDA", "S_TRAMPOLIN_DERECHA"})
+            d.addSprite(sprite(pad, 1, 64, 64, 0, 0, 4, 48, 60, 64));
+        d.addSprite(sprite("S_TRAMPOLIN_ABAJO", 1, 64, 64, 0, 0, 4, 0, 60, 16));
+        d.addSprite(sprite("S_DISPARADOR", 1, 64, 64, 0, 0, 0, 0, 64, 64));
+        d.addSprite(sprite("S_MIGO_01", 12, 64, 64, 0, 0, 24, 28, 40, 64));
+        d.addSprite(sprite("B_01", 12, 64, 64, 0, 0, 0, 0, 64, 64));
+        d.addSprite(sprite("S_COLOR_TEMA", 1, 16, 16, 0, 0, 0, 0, 16, 16));
+        d.addSprite(sprite("S_ONDA", 4, 128, 128, 64, 64, 8, 8, 120, 120));
+        d.addSprite(sprite("S_PARTICULA_ACTS", 1, 32, 32, 16, 16, 4, 4, 28, 28));
+        d.addSprite(sprite("S_FLAMITA_XD", 8, 128, 64, 100, 32, 0, 0, 128, 64));
+        d.addSprite(sprite("S_TELEPORT_SYSTEM", 1, 64, 2, 32, 1, 0, 0, 64, 2));
     }
 
     std::shared_ptr<eng::GameDefinition> def_;
