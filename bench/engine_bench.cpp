@@ -62,9 +62,8 @@ struct BenchRunner : Object<BenchRunner> {
         v.x = x - 300;
         v.y = 500;
         // The level's cull: both bands beside the view, then the window.
-        w.deactivateRegion(0, 0, v.x, w.roomHeight(), this);
-        w.deactivateRegion(v.x + v.w, 0, w.roomWidth(), w.roomHeight(), this);
-        w.activateRegion(v.x, v.y, v.x + v.w, v.y + v.h);
+        w.cullRegions({{0, 0, v.x, w.roomHeight()}, {v.x + v.w, 0, w.roomWidth(), w.roomHeight()}}, this,
+                      {v.x, v.y, v.x + v.w, v.y + v.h});
         setHspeed(10);
     }
 };

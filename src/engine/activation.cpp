@@ -1,12 +1,11 @@
 // Making instances inactive and active again, by region, by type or all.
+// Each call is carried out when it is made.
 //
 // A level culls every step with two deactivations (the bands left and right
 // of the view) and one activation (a window from the view's corner). Done one
 // by one they would touch every instance between the view and the window's
-// far edge twice a step. So deactivations wait until something looks at the
-// instances; an activation that follows them is carried out together with
-// them, with the same net effect as the three in order, touching only the
-// instances whose state changes.
+// far edge twice a step; cullRegions does the three in one, with the same
+// result, touching only the instances whose state changes.
 #include <algorithm>
 
 #include "engine/world_internal.h"
@@ -39,65 +38,56 @@ std::vector<Rect> minus(const Rect& band, const Rect& window) {
 
 }  // namespace
 
-void World::Impl::flushDeactivations() {
-    if (pendingDeactivations.empty()) return;
-    syncIndex();
-    std::vector<PendingDeactivation> todo;
-    todo.swap(pendingDeactivations);
-    std::vector<std::uint32_t> c;
-    for (const PendingDeactivation& d : todo) {
-        candidates(d.rect, true, c);
-        for (std::uint32_t k : c) {
-            Instance* i = inst(k);
-            if (i->id() == d.except || !priv(*i).active) continue;
-            if (boxInRect(shape(*i).box, d.rect)) setActive(*i, false);
-        }
-    }
-}
-
 void World::deactivateRegion(double x, double y, double w, double h, const Instance* except) {
-    impl_->pendingDeactivations.push_back(
-        PendingDeactivation{normalised(x, y, w, h), except ? except->id() : kNoInstance});
+    auto& m = *impl_;
+    const Rect r = normalised(x, y, w, h);
+    m.syncIndex();
+    std::vector<std::uint32_t> c;
+    m.candidates(r, true, c);
+    for (std::uint32_t k : c) {
+        Instance* i = m.inst(k);
+        if (i != except && boxInRect(m.shape(*i).box, r)) m.setActive(*i, false);
+    }
 }
 
 void World::activateRegion(double x, double y, double w, double h) {
     auto& m = *impl_;
     const Rect window = normalised(x, y, w, h);
     m.syncIndex();
-    std::vector<std::uint32_t> c, piece;
-    if (!m.pendingDeactivations.empty()) {
-        // Net effect of the waiting deactivations followed by this activation:
-        // an instance in the window ends active whatever they did to it, so
-        // only the parts of their regions outside the window need visiting.
-        for (const PendingDeactivation& d : m.pendingDeactivations) {
-            for (const Rect& r : minus(d.rect, window)) {
-                m.candidates(r, true, piece);
-                c.insert(c.end(), piece.begin(), piece.end());
-            }
-        }
-        std::sort(c.begin(), c.end(),
-                  [&](std::uint32_t a, std::uint32_t b) { return priv(*m.inst(a)).serial < priv(*m.inst(b)).serial; });
-        c.erase(std::unique(c.begin(), c.end()), c.end());
-        std::vector<Instance*> off;
-        for (std::uint32_t k : c) {
-            Instance* i = m.inst(k);
-            const Instance::Box b = m.shape(*i).box;
-            if (boxInRect(b, window)) continue;
-            for (const PendingDeactivation& d : m.pendingDeactivations) {
-                if (i->id() != d.except && boxInRect(b, d.rect)) {
-                    off.push_back(i);
-                    break;
-                }
-            }
-        }
-        m.pendingDeactivations.clear();
-        for (Instance* i : off) m.setActive(*i, false);
-    }
+    std::vector<std::uint32_t> c;
     m.candidates(window, false, c);
     for (std::uint32_t k : c) {
         Instance* i = m.inst(k);
         if (!priv(*i).active && boxInRect(m.shape(*i).box, window)) m.setActive(*i, true);
     }
+}
+
+void World::cullRegions(const std::vector<Region>& bands, const Instance* except, const Region& window) {
+    auto& m = *impl_;
+    const Rect win = normalised(window.x, window.y, window.w, window.h);
+    std::vector<Rect> rects;
+    for (const Region& b : bands) rects.push_back(normalised(b.x, b.y, b.w, b.h));
+    m.syncIndex();
+    // An instance in the window ends active whatever the bands did to it, so
+    // only the parts of the bands outside the window need visiting.
+    std::vector<std::uint32_t> c, piece;
+    for (const Rect& band : rects) {
+        for (const Rect& r : minus(band, win)) {
+            m.candidates(r, true, piece);
+            c.insert(c.end(), piece.begin(), piece.end());
+        }
+    }
+    std::sort(c.begin(), c.end());
+    c.erase(std::unique(c.begin(), c.end()), c.end());
+    std::vector<Instance*> off;
+    for (std::uint32_t k : c) {
+        Instance* i = m.inst(k);
+        const Instance::Box b = m.shape(*i).box;
+        if (i == except || boxInRect(b, win)) continue;
+        if (std::any_of(rects.begin(), rects.end(), [&](const Rect& r) { return boxInRect(b, r); })) off.push_back(i);
+    }
+    for (Instance* i : off) m.setActive(*i, false);
+    activateRegion(window.x, window.y, window.w, window.h);
 }
 
 void World::deactivateType(TypeId type, const Instance* except) {
@@ -107,7 +97,6 @@ void World::deactivateType(TypeId type, const Instance* except) {
 
 void World::activateAll() {
     auto& m = *impl_;
-    m.flushDeactivations();
     for (auto& s : m.slots) {
         Instance* i = s.inst.p.get();
         if (i && i->alive() && !priv(*i).active) m.setActive(*i, true);

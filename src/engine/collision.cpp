@@ -205,7 +205,7 @@ Rect rectOf(const Instance::Box& b) { return Rect{b.left, b.top, b.right, b.bott
 
 bool World::placeFree(const Instance& self, double x, double y) const {
     auto& m = const_cast<Impl&>(*impl_);
-    m.sync();
+    m.syncIndex();
     const MaskShape s = m.shapeAt(self, x, y);
     if (s.none) return true;
     std::vector<std::uint32_t> c;
@@ -220,7 +220,7 @@ bool World::placeFree(const Instance& self, double x, double y) const {
 
 Instance* World::placeMeeting(const Instance& self, double x, double y, TypeId other) {
     auto& m = *impl_;
-    m.sync();
+    m.syncIndex();
     const MaskShape s = m.shapeAt(self, x, y);
     if (s.none) return nullptr;
     m.candidates(rectOf(s.box), true, m.scratch);
@@ -237,7 +237,7 @@ Instance* World::placeMeeting(const Instance& self, double x, double y, TypeId o
 
 Instance* World::instanceAt(double x, double y, TypeId type) {
     auto& m = *impl_;
-    m.sync();
+    m.syncIndex();
     m.candidates(Rect{x, y, x, y}, true, m.scratch);
     for (std::uint32_t k : m.scratch) {
         Instance* o = m.inst(k);
@@ -254,7 +254,7 @@ Instance* World::instanceAt(double x, double y, TypeId type) {
 
 Instance* World::collisionRect(double x1, double y1, double x2, double y2, TypeId type, const Instance* except) {
     auto& m = *impl_;
-    m.sync();
+    m.syncIndex();
     MaskShape r;
     r.none = false;
     const double l = std::min(x1, x2), t = std::min(y1, y2), rr = std::max(x1, x2), b = std::max(y1, y2);
@@ -300,7 +300,7 @@ void World::moveContactSolid(Instance& self, double direction, double maxDistanc
 // ---------------------------------------------------------------- the phase
 
 void World::Impl::runCollisions() {
-    sync();
+    syncIndex();
     DispatchList& walk = events[static_cast<std::size_t>(Event::Collision)];
     const auto& list = walk.refresh(listedFn());
     walk.beginWalk();
@@ -318,7 +318,7 @@ void World::Impl::runCollisions() {
         // handler moves it, so the rest of the phase tests it at its new place.
         Instance::Box nearFor;
         auto gather = [&] {
-            sync();
+            syncIndex();
             nearFor = shape(self).box;
             candidates(rectOf(nearFor), true, near);
         };

@@ -92,7 +92,7 @@ void World::Impl::addCmd(DrawCmd c) {
 }
 
 void World::Impl::drawFrame() {
-    flushDeactivations();
+    drawnBelow = nextSerial;
     draw.clear();
     draw.background = rgbFromEngine(background);
     draw.view = ViewRect{view.x, view.y, view.w, view.h, view.angle};

@@ -76,11 +76,6 @@ int Instance::frameCount() const {
     return p_.world->spriteFrames(sprite);
 }
 
-bool Instance::active() const {
-    if (p_.world && p_.alive) p_.world->impl().flushDeactivations();
-    return p_.active;
-}
-
 bool Instance::isA(TypeId ancestor) const { return TypeRegistry::global().isA(p_.type, ancestor); }
 
 void Instance::onDraw() {

@@ -117,7 +117,7 @@ public:
     World& world() const { return *p_.world; }
     TypeId type() const { return p_.type; }
     InstanceId id() const { return p_.id; }
-    bool active() const;  // deactivations asked for are carried out first
+    bool active() const { return p_.active; }
     bool alive() const { return p_.alive; }
     std::uint64_t serial() const { return p_.serial; }  // creation order
     bool isA(TypeId ancestor) const;

@@ -75,7 +75,6 @@ void World::Impl::startRoom(const std::string& name) {
     }
     if (!gameStarted) {
         gameStarted = true;
-        flushDeactivations();
         auto& list = events[static_cast<std::size_t>(Event::GameStart)];
         list.refresh(listedFn());
         list.beginWalk();
@@ -91,7 +90,6 @@ void World::Impl::startRoom(const std::string& name) {
         it->second(*self);
         if (--handlerDepth == 0) endHandlers();
     }
-    flushDeactivations();
     auto& list = events[static_cast<std::size_t>(Event::RoomStart)];
     list.refresh(listedFn());
     list.beginWalk();

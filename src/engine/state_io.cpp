@@ -249,7 +249,6 @@ private:
 // Everything the engine knows that decides the future. Fields that object
 // types add of their own are not seen here; a test that needs them compares them.
 std::uint64_t World::hash() const {
-    const_cast<Impl&>(*impl_).flushDeactivations();
     const auto& m = *impl_;
     Hasher h;
     h.integer(static_cast<std::uint64_t>(m.step));

@@ -19,7 +19,6 @@ using Impl = World::Impl;
 // Runs fn(instance) for every instance listed for event e at the phase start.
 template <class F>
 void forEvent(Impl& m, Event e, F&& fn) {
-    m.flushDeactivations();
     DispatchList& list = m.events[static_cast<std::size_t>(e)];
     list.refresh(m.listedFn());
     // Additions made while this runs wait in the side list, so the items
@@ -27,17 +26,37 @@ void forEvent(Impl& m, Event e, F&& fn) {
     list.beginWalk();
     const auto& items = list.items();
     for (std::size_t n = 0; n < items.size(); ++n) {
-        // A region deactivated by the previous handler runs nothing more.
-        if (!m.pendingDeactivations.empty()) m.flushDeactivations();
         if (Instance* i = m.listedAt(items[n])) m.call(*i, [&] { fn(*i); });
     }
     list.endWalk();
 }
 
+// Takes the lists of a phase's events when the phase starts and holds them
+// for the whole phase, so an instance created by one of its handlers answers
+// none of its events until the next phase, whichever event created it.
+class PhaseLists {
+public:
+    PhaseLists(Impl& m, std::initializer_list<Event> events) {
+        for (Event e : events) {
+            DispatchList& l = m.events[static_cast<std::size_t>(e)];
+            l.refresh(m.listedFn());
+            l.beginWalk();
+            held_.push_back(&l);
+        }
+    }
+    ~PhaseLists() {
+        for (DispatchList* l : held_) l->endWalk();
+    }
+    PhaseLists(const PhaseLists&) = delete;
+    PhaseLists& operator=(const PhaseLists&) = delete;
+
+private:
+    std::vector<DispatchList*> held_;
+};
+
 // The same over the instances on one of the engine's own lists, with no handler.
 template <class F>
 void forNeed(Impl& m, Need need, F&& fn) {
-    m.flushDeactivations();
     const int bit = std::countr_zero(static_cast<unsigned>(need));
     DispatchList& list = m.needLists[static_cast<std::size_t>(bit)];
     list.refresh(m.needFn(bit));
@@ -163,12 +182,21 @@ void runMouse(Impl& m) {
     if (b.released) forEvent(m, Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
 }
 
+// Keys, then the mouse: one phase.
+void runKeysAndMouse(Impl& m) {
+    PhaseLists phase(m, {Event::KeyHeld, Event::KeyPressed, Event::KeyReleased, Event::MouseHeld, Event::MousePressed,
+                         Event::MouseReleased, Event::MouseEnter, Event::MouseLeave, Event::GlobalMousePressed,
+                         Event::GlobalMouseReleased});
+    runKeys(m);
+    runMouse(m);
+}
+
 void runStep(Impl& m) {
     forEvent(m, Event::Step, [](Instance& i) { i.onStep(); });
 }
 
 void runMotion(Impl& m) {
-    m.sync();
+    m.syncIndex();
     std::vector<Instance*> idle;
     forNeed(m, kNeedMotion, [&](Instance& i) {
         auto& p = priv(i);
@@ -210,6 +238,7 @@ void runBoundaries(Impl& m) {
         const bool inside = b.left >= r.x1 && b.right <= r.x2 && b.top >= r.y1 && b.bottom <= r.y2;
         return !inside && boxInRect(b, r);
     };
+    PhaseLists phase(m, {Event::OutsideRoom, Event::RoomBoundary, Event::ViewBoundary});
     forEvent(m, Event::OutsideRoom, [&](Instance& i) {
         if (outside(m.shape(i).box, room)) i.onOutsideRoom();
     });
@@ -264,7 +293,9 @@ void followView(Impl& m) {
 void runAnimation(Impl& m) {
     std::vector<Instance*> ended;
     forNeed(m, kNeedAnimation, [&](Instance& i) {
-        if (i.sprite == kNoSprite) return;
+        // One created while the frame was drawn has not been drawn yet: it is
+        // first drawn at the frame it starts with.
+        if (i.sprite == kNoSprite || i.serial() >= m.drawnBelow) return;
         const double n = m.self->spriteFrames(i.sprite);
         i.frame += i.animSpeed;
         if (i.frame >= n || i.frame < 0) {
@@ -292,8 +323,7 @@ void World::step() {
     beginStep(m);  // input sampled once; previous positions stored
     runBeginStep(m);
     runTimers(m);
-    runKeys(m);
-    runMouse(m);
+    runKeysAndMouse(m);
     runStep(m);
     runMotion(m);      // friction and gravity change the speeds, then everything moves
     runBoundaries(m);  // outside room, room boundary, view boundary

@@ -265,12 +265,10 @@ void World::Impl::clearInstances() {
     inactiveIndex.clear();
     suspects.clear();
     pinned.clear();
-    pendingDeactivations.clear();
     aliveCount = 0;
 }
 
 void World::Impl::collectOf(TypeId type, std::vector<Instance*>& out, bool handOut) {
-    flushDeactivations();
     const auto& fam = familyOf(type);
     const std::size_t first = out.size();
     for (TypeId t : fam) {
@@ -313,8 +311,7 @@ void World::destroyAll(TypeId type) {
 bool World::exists(TypeId type) const { return count(type) > 0; }
 
 int World::count(TypeId type) const {
-    auto& m = const_cast<Impl&>(*impl_);
-    m.flushDeactivations();
+    const Impl& m = *impl_;
     int n = 0;
     for (TypeId t : m.familyOf(type)) {
         if (static_cast<std::size_t>(t) >= m.byType.size()) continue;
@@ -326,7 +323,6 @@ int World::count(TypeId type) const {
 Instance* World::find(TypeId type, int n) {
     auto& m = *impl_;
     if (n < 0) return nullptr;
-    m.flushDeactivations();
     const auto& fam = m.familyOf(type);
     Instance* found = nullptr;
     if (fam.size() == 1) {
@@ -361,7 +357,6 @@ Instance* World::getEvenInactive(InstanceId id) {
     if (!id.valid() || id.index >= impl_->slots.size()) return nullptr;
     auto& s = impl_->slots[id.index];
     if (s.generation != id.generation || !s.inst.p || !s.inst.p->alive()) return nullptr;
-    impl_->flushDeactivations();
     impl_->touch(s.inst.p.get());
     return s.inst.p.get();
 }

@@ -106,13 +106,17 @@ public:
     // True when the interiors of the two instances' masks intersect.
     bool overlaps(const Instance& a, const Instance& b) const;
 
-    // ---- activation ----
+    // ---- activation (each carried out at the call) ----
     // Regions count an instance whose bounding box lies wholly or partly inside.
-    // A region deactivation is carried out when anything next looks at the
-    // instances (a query, an active() test, the next handler); an activation
-    // that follows at once is carried out with it, at the cost of what changes.
     void deactivateRegion(double x, double y, double w, double h, const Instance* except);
     void activateRegion(double x, double y, double w, double h);
+    struct Region {
+        double x = 0, y = 0, w = 0, h = 0;
+    };
+    // A deactivateRegion for each band (sparing except), then an activateRegion
+    // of the window: the same result as those calls in order, at the cost of
+    // what changes, not of what the bands hold (a level's cull every step).
+    void cullRegions(const std::vector<Region>& bands, const Instance* except, const Region& window);
     void deactivateType(TypeId type, const Instance* except = nullptr);
     void activateAll();
 

@@ -109,13 +109,6 @@ inline constexpr int kNeedCount = 3;
 
 enum class RoomChange : std::uint8_t { None, Goto, Restart };
 
-// A deactivation asked for but not yet carried out (see activation.cpp). The
-// spared instance is held by id, so a snapshot taken meanwhile stays right.
-struct PendingDeactivation {
-    Rect rect;
-    InstanceId except;
-};
-
 struct World::Impl {
     World* self = nullptr;
     std::shared_ptr<const GameDefinition> def;
@@ -134,16 +127,15 @@ struct World::Impl {
     std::array<DispatchList, kNeedCount> needLists;
     std::vector<std::uint32_t> touchedNow;  // handed to game code since the step began
     bool afterMotion = false;
-    mutable double drawMargin = -1;         // how far a sprite can reach from its box
-    mutable std::size_t drawMarginFor = 0;  // for this many sprites
-    std::vector<DispatchList> byType;       // active instances of exactly that type
+    mutable double drawMargin = -1;            // how far a sprite can reach from its box
+    mutable std::size_t drawMarginFor = 0;     // for this many sprites
+    mutable std::vector<DispatchList> byType;  // active instances of exactly that type (refreshed when read)
     std::size_t aliveCount = 0;
 
     // ---- spatial indexes: active and inactive instances apart ----
     SpatialIndex activeIndex, inactiveIndex;
     std::vector<std::uint32_t> suspects;  // handed out during the current handler
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
-    std::vector<PendingDeactivation> pendingDeactivations;
     int handlerDepth = 0;
     std::vector<std::uint32_t> scratch;
 
@@ -194,6 +186,7 @@ struct World::Impl {
 
     // ---- drawing ----
     DrawList draw;
+    std::uint64_t drawnBelow = 0;  // instances with a lower serial were there when the frame was drawn
     bool drawingOverlay = false;
     double drawDepth = 0;
     std::uint64_t drawOwner = 0;  // serial of the instance whose handler runs
@@ -267,13 +260,6 @@ struct World::Impl {
     void runCollisions();
     // One collision of self with o: the solid put-back, the handler, the second move.
     void collide(Instance& self, Instance& o, const TypeInfo::Collision& c);
-
-    // ---- activation.cpp ----
-    void flushDeactivations();
-    void sync() {
-        flushDeactivations();
-        syncIndex();
-    }
 
     // ---- room.cpp ----
     void startRoom(const std::string& name);

@@ -99,11 +99,12 @@ void cullAroundView(eng::World& w, const eng::Instance& runner) {
     const eng::View& v = w.view();
     const double left = v.x, top = v.y, right = v.x + v.w, bottom = v.y + v.h;
     const double roomW = w.roomWidth(), roomH = w.roomHeight();
-    if (left > 0) w.deactivateRegion(0, 0, left, roomH, &runner);
-    w.deactivateRegion(right, 0, roomW, roomH, &runner);
+    std::vector<eng::World::Region> bands;
+    if (left > 0) bands.push_back({0, 0, left, roomH});
+    bands.push_back({right, 0, roomW, roomH});
     // Width and height are the right and bottom edges' coordinates, so the
-    // rectangle reaches past the view by its own left and top offsets.
-    w.activateRegion(left, top, right, bottom);
+    // window reaches past the view by its own left and top offsets.
+    w.cullRegions(bands, &runner, {left, top, right, bottom});
 }
 
 }  // namespace game

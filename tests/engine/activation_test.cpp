@@ -1,6 +1,6 @@
-// Region activation against a table of boxes, frozen inactive instances, and
-// the level's cull (two deactivations then an activation) matching the same
-// three operations carried out one by one.
+// Region activation against a table of boxes, carried out at the call,
+// frozen inactive instances, and the level's cull (two deactivations then an
+// activation in one call) matching the same three operations one by one.
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -104,6 +104,52 @@ TEST(Activation, InactiveInstancesAreFrozenUnseenAndGoOnUnchanged) {
     EXPECT_DOUBLE_EQ(t.x, x + 3);
 }
 
+// Deactivates the region (100, 100) to (300, 300) in its step, then does
+// what the case says before anything else looks at the instances.
+struct RegionCaller : Object<RegionCaller> {
+    static void describe(TypeBuilder<RegionCaller>& b) { b.name("ActRegionCaller"); }
+    InstanceId mover;
+    double moveTo = 0;
+    bool createInside = false;
+    InstanceId created;
+    void onStep() override {
+        Instance* m = world().get(mover);  // held before the call, as a handler may
+        world().deactivateRegion(100, 100, 200, 200, this);
+        if (m) m->x = moveTo;
+        if (createInside) created = world().create<Piece>(150, 150).id();
+    }
+};
+
+TEST(Activation, ARegionIsDeactivatedAtTheCall) {
+    struct Case {
+        const char* what;
+        double from, to;  // the mover's x before and after the call
+        bool create;
+        bool moverActive;
+    };
+    const Case cases[] = {
+        {"in at the call, moved out after", 150, 1000, false, false},
+        {"out at the call, moved in after", 1000, 150, false, true},
+        {"created inside after the call", 1000, 1000, true, true},
+    };
+    for (const Case& c : cases) {
+        World w = makeWorld();
+        RegionCaller& caller = w.create<RegionCaller>(0, 0);
+        const InstanceId mover = w.create<Piece>(c.from, 150).id();
+        caller.mover = mover;
+        caller.moveTo = c.to;
+        caller.createInside = c.create;
+        w.step();
+        EXPECT_EQ(w.getEvenInactive(mover)->active(), c.moverActive) << c.what;
+        if (c.create) {
+            EXPECT_TRUE(w.getEvenInactive(caller.created)->active()) << c.what;
+        }
+        World copy = w;  // the same answers in a snapshot
+        EXPECT_EQ(copy.getEvenInactive(mover)->active(), c.moverActive) << c.what;
+        EXPECT_EQ(copy.hash(), w.hash()) << c.what;
+    }
+}
+
 // Deactivates everything around it but itself in its step, as a pause does.
 struct Pauser : Object<Pauser> {
     static void describe(TypeBuilder<Pauser>& b) { b.name("ActPauser"); }
@@ -126,9 +172,8 @@ TEST(Activation, AnInstanceDeactivatedEarlierInAPhaseRunsNothingMoreInIt) {
 // The level's cull with a view at (vx, 0) of 1024 by 575.
 void cull(World& w, const Instance* runner, double vx) {
     const double vy = 0, vw = 1024, vh = 575;
-    w.deactivateRegion(0, 0, vx, w.roomHeight(), runner);
-    w.deactivateRegion(vx + vw, 0, w.roomWidth(), w.roomHeight(), runner);
-    w.activateRegion(vx, vy, vx + vw, vy + vh);
+    w.cullRegions({{0, 0, vx, w.roomHeight()}, {vx + vw, 0, w.roomWidth(), w.roomHeight()}}, runner,
+                  {vx, vy, vx + vw, vy + vh});
 }
 
 TEST(Activation, TheBatchedCullEqualsTheThreeOperationsOneByOne) {
@@ -144,12 +189,9 @@ TEST(Activation, TheBatchedCullEqualsTheThreeOperationsOneByOne) {
     World oneByOne = batched;  // the same world, culled without batching
     for (double vx : {0.0, 2500.0, 2600.0, 9000.0, 1200.0}) {
         cull(batched, &runner, vx);
-        // Looking between the calls stops them being batched.
         Instance* r2 = oneByOne.getEvenInactive(runner.id());
         oneByOne.deactivateRegion(0, 0, vx, oneByOne.roomHeight(), r2);
-        (void)oneByOne.count<Piece>();
         oneByOne.deactivateRegion(vx + 1024, 0, oneByOne.roomWidth(), oneByOne.roomHeight(), r2);
-        (void)oneByOne.count<Piece>();
         oneByOne.activateRegion(vx, 0, vx + 1024, 575);
         int differ = 0;
         for (InstanceId id : ids)

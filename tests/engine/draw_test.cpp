@@ -12,6 +12,32 @@ struct Deco : Object<Deco> {
     static void describe(TypeBuilder<Deco>& b) { b.name("DrawDeco").sprite("S_BLOCK"); }
 };
 
+// Makes a five-frame flash from its draw handler, once.
+struct FlashMaker : Object<FlashMaker> {
+    static void describe(TypeBuilder<FlashMaker>& b) { b.name("DrawFlashMaker"); }
+    bool made = false;
+    void onDraw() override {
+        if (made) return;
+        made = true;
+        Instance* f = world().create(typeOf<Deco>(), 100, 100);
+        f->setSprite(world().sprite("S_FIVE"));
+    }
+};
+
+TEST(Draw, AnInstanceCreatedInADrawHandlerIsFirstDrawnAtFrameZero) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    w.create<FlashMaker>(0, 0);
+    std::vector<int> frames;
+    for (int i = 0; i < 3; ++i) {
+        w.step();
+        for (const DrawCmd& c : w.drawList().room) frames.push_back(c.frame);
+    }
+    EXPECT_EQ(frames, (std::vector<int>{0, 1}));
+}
+
 TEST(Draw, SpritesAreDrawnWhenAnyPartCanBeSeen) {
     struct Case {
         double x, y, xscale;

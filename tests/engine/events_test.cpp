@@ -1,4 +1,5 @@
-// Handler inheritance, instance mouse events and the view following its target.
+// Handler inheritance, instance mouse events, where an instance created by an
+// event handler joins, and the view following its target.
 #include <gtest/gtest.h>
 
 #include "fixtures.h"
@@ -84,6 +85,56 @@ TEST(Events, MouseEventsHitTestPointerZeroThroughTheView) {
         trace().clear();
         w.step();
         EXPECT_EQ(trace(), stages[n].want) << "stage " << n;
+    }
+}
+
+// Answers the events that come after the ones that create it in a phase.
+struct Answerer : Object<Answerer> {
+    static void describe(TypeBuilder<Answerer>& b) { b.name("EvAnswerer").sprite("S_BLOCK"); }
+    void onKeyReleased(Key) override { note("key released"); }
+    void onGlobalMouseReleased() override { note("mouse released"); }
+    void onRoomBoundary() override { note("boundary"); }
+};
+// Creates an answerer from a key press, a mouse press, or being outside the room.
+struct Creator : Object<Creator> {
+    static void describe(TypeBuilder<Creator>& b) { b.name("EvCreator").sprite("S_BLOCK"); }
+    void onKeyPressed(Key) override { world().create<Answerer>(100, 100); }
+    void onGlobalMousePressed() override { world().create<Answerer>(100, 100); }
+    void onOutsideRoom() override { world().create<Answerer>(-16, 100); }  // across the room's left edge
+};
+
+TEST(Events, AnInstanceCreatedInAPhaseAnswersNoneOfThatPhasesLaterEvents) {
+    struct Case {
+        const char* what;
+        double creatorX;
+        std::vector<InputEvent> input;
+        std::vector<std::string> next;  // what it answers in the step after
+    };
+    const InputEvent keyDown{InputEventKind::KeyDown, 0, 0, 0, Key::Space, {}};
+    const InputEvent keyUp{InputEventKind::KeyUp, 0, 0, 0, Key::Space, {}};
+    const InputEvent down{InputEventKind::PointerDown, 0, 500, 300, Key::None, {}};
+    const InputEvent up{InputEventKind::PointerUp, 0, 500, 300, Key::None, {}};
+    const Case cases[] = {
+        {"a key press, then its release", 100, {keyDown, keyUp}, {}},
+        {"a mouse press, then its release", 100, {down, up}, {}},
+        {"a key press, then a mouse release", 100, {keyDown, down, up, keyUp}, {}},
+        {"outside the room, then the room boundary", -200, {}, {"boundary"}},
+    };
+    for (const Case& c : cases) {
+        auto def = fixture::makeDefinition();
+        def->addRoom(fixture::room("R"));
+        World w(def, 1);
+        w.start();
+        w.create<Creator>(c.creatorX, 100);
+        for (const InputEvent& e : c.input) w.queueInput(e);
+        trace().clear();
+        w.step();
+        EXPECT_TRUE(w.exists<Answerer>()) << c.what;
+        EXPECT_EQ(trace(), std::vector<std::string>{}) << c.what;
+        w.destroyAll<Creator>();
+        trace().clear();
+        w.step();
+        EXPECT_EQ(trace(), c.next) << c.what;
     }
 }
 

@@ -34,7 +34,6 @@ O_PAUSE::O_PAUSE() {
 }
 
 void O_PAUSE::onCreate() {
-    noteCreated();
     gs(*this).pause = 0;
     standUnderPicture();
 }

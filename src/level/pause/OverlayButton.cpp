@@ -9,10 +9,6 @@ void OverlayButton::onDrawOverlay() {
     w.drawSprite(w.sprite(pictureName), 0, overlayX, overlayY, scale, scale);
 }
 
-void OverlayButton::noteCreated() { createdStep_ = world().stepCount(); }
-
-bool OverlayButton::answersInput() const { return world().stepCount() != createdStep_; }
-
 bool OverlayButton::over(const eng::PointerState& p) const {
     const eng::World& w = world();
     const eng::SpriteInfo* info = w.spriteInfo(w.sprite(pictureName));

@@ -4,7 +4,6 @@
 // reaches. While pressed the picture is drawn at 1.1.
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 
 #include "core/game_object.h"
@@ -24,11 +23,6 @@ protected:
     std::string_view pictureName;
     double overlayX = 0, overlayY = 0;
 
-    // Call from onCreate: input of the creation step belongs to whoever
-    // created the button (a key release that opened the pause screen).
-    void noteCreated();
-    bool answersInput() const;
-
     // Some pointer went down / is down / went up over the picture this step.
     bool pressedOn() const;
     bool heldOn() const;
@@ -42,7 +36,6 @@ protected:
 
 private:
     bool over(const eng::PointerState& p) const;
-    std::int64_t createdStep_ = -1;
 };
 
 // The press scale of the button rule.

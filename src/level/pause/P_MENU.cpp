@@ -13,14 +13,10 @@ P_MENU::P_MENU() {
     overlayY = 410;
 }
 
-void P_MENU::onCreate() {
-    noteCreated();
-    standUnderPicture();
-}
+void P_MENU::onCreate() { standUnderPicture(); }
 
 void P_MENU::onStep() {
     standUnderPicture();
-    if (!answersInput()) return;
     if (pressedOn()) requestInterstitial(world());
     const bool release = releasedOn();
     followPress();
@@ -28,7 +24,7 @@ void P_MENU::onStep() {
 }
 
 void P_MENU::onKeyReleased(eng::Key k) {
-    if (isBackKey(k) && answersInput()) leave();
+    if (isBackKey(k)) leave();
 }
 
 void P_MENU::leave() {

@@ -15,23 +15,19 @@ P_PLAY::P_PLAY() {
     overlayY = 410;
 }
 
-void P_PLAY::onCreate() {
-    noteCreated();
-    standUnderPicture();
-}
+void P_PLAY::onCreate() { standUnderPicture(); }
 
 void P_PLAY::onStep() {
     // After the pause button hid the cursor in this step: it shows while the
     // pause screen is open.
     world().showCursor(true);
-    if (!answersInput()) return;
     const bool release = releasedOn();
     followPress();
     if (release) alarm[0] = 1;
 }
 
 void P_PLAY::onKeyReleased(eng::Key k) {
-    if (k != eng::Key::Space || !answersInput()) return;
+    if (k != eng::Key::Space) return;
     scale = kPressedScale;
     alarm[0] = 1;
 }

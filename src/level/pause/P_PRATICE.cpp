@@ -11,7 +11,6 @@ P_PRATICE::P_PRATICE() {
 }
 
 void P_PRATICE::onCreate() {
-    noteCreated();
     animSpeed = 0;
     frame = 0;
     standUnderPicture();
@@ -19,7 +18,7 @@ void P_PRATICE::onCreate() {
 
 void P_PRATICE::onStep() {
     standUnderPicture();
-    if (answersInput()) followPress();
+    followPress();
 }
 
 }  // namespace game

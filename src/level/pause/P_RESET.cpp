@@ -12,14 +12,10 @@ P_RESET::P_RESET() {
     overlayY = 320;
 }
 
-void P_RESET::onCreate() {
-    noteCreated();
-    standUnderPicture();
-}
+void P_RESET::onCreate() { standUnderPicture(); }
 
 void P_RESET::onStep() {
     standUnderPicture();
-    if (!answersInput()) return;
     const bool release = releasedOn();
     followPress();
     if (release) {
