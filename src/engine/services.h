@@ -67,4 +67,16 @@ public:
     virtual void messageBox(const std::string& /*text*/) {}
 };
 
+// How many steps a second the game could run at, not capped at the 60 of
+// play. A window measures it; headless runs and tests script it, so that a
+// run repeats. Read by the game's frame-rate readout only.
+class FrameClock {
+public:
+    virtual ~FrameClock() = default;
+    virtual double stepsPerSecond() const = 0;
+};
+
+// What the world reads while no clock is attached.
+inline constexpr double kUnmeasuredFrameRate = 60;
+
 }  // namespace eng

@@ -19,6 +19,7 @@ World::World(std::shared_ptr<const GameDefinition> def, std::uint64_t seed) : im
 World::World(const World& other) : impl_(std::make_unique<Impl>(*other.impl_)) {
     impl_->self = this;
     impl_->backend = nullptr;
+    impl_->clock = nullptr;
     for (auto& s : impl_->slots)
         if (s.inst.p) priv(*s.inst.p).world = this;
 }
@@ -26,9 +27,11 @@ World::World(const World& other) : impl_(std::make_unique<Impl>(*other.impl_)) {
 World& World::operator=(const World& other) {
     if (this == &other) return *this;
     Backend* keep = impl_->backend;  // the platform stays attached to this world
+    const FrameClock* keepClock = impl_->clock;
     impl_ = std::make_unique<Impl>(*other.impl_);
     impl_->self = this;
     impl_->backend = keep;
+    impl_->clock = keepClock;
     for (auto& s : impl_->slots)
         if (s.inst.p) priv(*s.inst.p).world = this;
     return *this;
@@ -367,6 +370,8 @@ void World::queueInput(InputEvent e) { impl_->queue.push_back(std::move(e)); }
 std::int64_t World::stepCount() const { return impl_->step; }
 bool World::quitRequested() const { return impl_->quit; }
 void World::attachBackend(Backend* b) { impl_->backend = b; }
+void World::attachClock(const FrameClock* c) { impl_->clock = c; }
+double World::realFrameRate() const { return impl_->clock ? impl_->clock->stepsPerSecond() : kUnmeasuredFrameRate; }
 void World::setSaveStore(std::shared_ptr<SaveStore> s) { impl_->store = std::move(s); }
 const DrawList& World::drawList() const { return impl_->draw; }
 const RequestLog& World::log() const { return impl_->log; }

@@ -52,6 +52,7 @@ public:
     std::int64_t stepCount() const;
     bool quitRequested() const;
     void attachBackend(Backend* b);  // not owned, not copied into snapshots
+    void attachClock(const FrameClock* c);  // the same
     void setSaveStore(std::shared_ptr<SaveStore> s);
     const DrawList& drawList() const;
     const RequestLog& log() const;
@@ -199,6 +200,8 @@ public:
     bool cursorShown() const;
     void messageBox(const std::string& text);
     void quit();
+    // The attached clock's rate, or kUnmeasuredFrameRate without one.
+    double realFrameRate() const;
 
     // ---- drawing (inside draw handlers; colour, alpha, font, align persist) ----
     void drawSelf(const Instance& inst);

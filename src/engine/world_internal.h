@@ -177,6 +177,7 @@ struct World::Impl {
     bool dev = false;
     RequestLog log;
     Backend* backend = nullptr;  // not owned; a copy keeps none
+    const FrameClock* clock = nullptr;  // the same
     std::shared_ptr<SaveStore> store;
     // Slots that exist but could not be loaded, with why: never written over
     // in this run. And slots whose failed write was already told once.

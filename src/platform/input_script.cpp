@@ -77,7 +77,7 @@ bool parseInt(const std::string& s, T& out) {
 
 struct EventSyntax {
     ScriptEventKind kind;
-    enum Args { None, XY, IdXY, Id, KeyName, QuotedText, TypeName } args;
+    enum Args { None, XY, IdXY, Id, KeyName, QuotedText, TypeName, Rate } args;
 };
 
 const std::map<std::string_view, EventSyntax>& syntaxTable() {
@@ -94,6 +94,7 @@ const std::map<std::string_view, EventSyntax>& syntaxTable() {
         {"key-up", {ScriptEventKind::KeyUp, EventSyntax::KeyName}},
         {"text", {ScriptEventKind::Text, EventSyntax::QuotedText}},
         {"tap", {ScriptEventKind::Tap, EventSyntax::TypeName}},
+        {"fps", {ScriptEventKind::FrameRate, EventSyntax::Rate}},
         {"quit", {ScriptEventKind::Quit, EventSyntax::None}},
     };
     return table;
@@ -111,6 +112,7 @@ std::size_t argCount(EventSyntax::Args a) {
         case EventSyntax::KeyName:
         case EventSyntax::QuotedText:
         case EventSyntax::TypeName:
+        case EventSyntax::Rate:
             return 1;
     }
     return 0;
@@ -166,6 +168,9 @@ std::string parseLine(std::string_view line, ScriptEvent& ev) {
         case EventSyntax::TypeName:
             if (quoted[2]) return "tap takes an object type name, not a quoted text";
             ev.text = words[2];
+            return {};
+        case EventSyntax::Rate:
+            if (!parseNumber(words[2], ev.x) || ev.x <= 0) return "fps takes a rate above 0: " + words[2];
             return {};
     }
     return {};

@@ -23,7 +23,8 @@ enum class ScriptEventKind : std::uint8_t {
     KeyDown,
     KeyUp,
     Text,
-    Tap,  // press at an instance's drawn centre, release next step
+    Tap,        // press at an instance's drawn centre, release next step
+    FrameRate,  // what the headless clock reads from this step on (in x)
     Quit,
 };
 

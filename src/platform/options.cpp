@@ -70,6 +70,8 @@ overlay units, X from 0 to 1024 and Y from 0 to 575, whatever the window size.
                          instance of object type NAME as drawn on screen,
                          (where it stands after the step before), and
                          releases there in the next step
+  fps RATE               headless: the real frame rate the game reads from
+                         this step on (default 60); a window measures its own
   quit                   end the run after this step
 A bad line, or a tap whose object type has no active instance at that step,
 stops with a message naming the line.

@@ -43,6 +43,8 @@ RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDe
     }
     world_ = std::make_unique<eng::World>(def_, options_.seed);
     world_->setDev(options_.dev);
+    world_->attachClock(&clock_);
+    if (script_) script_->setClock(&clock_);
     if (!options_.room.empty() && def_->directStartHook()) def_->directStartHook()(*world_);
     std::error_code ec;
     if (!options_.saveDir.empty()) {

@@ -9,6 +9,7 @@
 
 #include "engine/game.h"
 #include "engine/world.h"
+#include "platform/frame_clock.h"
 #include "platform/options.h"
 #include "platform/screenshot.h"
 #include "platform/script_player.h"
@@ -58,6 +59,7 @@ private:
     std::shared_ptr<const eng::GameDefinition> def_;
     std::unique_ptr<eng::World> world_;
     std::optional<ScriptPlayer> script_;
+    ScriptedClock clock_;  // the world's clock unless the window brings its own
     std::unique_ptr<SoftwareCanvas> canvas_;  // made at the first screenshot
     std::size_t shotsTaken_ = 0;
     std::size_t errorsShown_ = 0;

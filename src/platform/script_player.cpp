@@ -137,6 +137,9 @@ std::string ScriptPlayer::deliver(eng::World& world) {
                 releaseY_ = at.y;
                 break;
             }
+            case ScriptEventKind::FrameRate:
+                if (clock_) clock_->set(ev.x);
+                break;
             case ScriptEventKind::Quit: {
                 eng::InputEvent e;
                 e.kind = K::Quit;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/world.h"
+#include "platform/frame_clock.h"
 #include "platform/input_script.h"
 #include "platform/screen_mapping.h"
 
@@ -32,6 +33,9 @@ public:
     // "line N: ..." when a tap finds nothing to tap, else "".
     std::string deliver(eng::World& world);
 
+    // Where `fps` lines go; without one they do nothing (a window measures).
+    void setClock(ScriptedClock* clock) { clock_ = clock; }
+
     bool quitDelivered() const { return quit_; }
     bool finished() const { return next_ >= events_.size() && !releasePending_; }
 
@@ -42,6 +46,7 @@ private:
     bool releasePending_ = false;  // a tap's release, due next step
     double releaseX_ = 0, releaseY_ = 0;
     bool quit_ = false;
+    ScriptedClock* clock_ = nullptr;  // not owned
 };
 
 }  // namespace platform

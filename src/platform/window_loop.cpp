@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/frame_clock.h"
 #include "platform/renderer.h"
 #include "platform/run_session.h"
 #include "platform/sdl_backend.h"
@@ -70,6 +71,8 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
         WindowInput input;
         eng::World& world = session.world();
         world.attachBackend(&backend);
+        MeasuredClock clock;
+        world.attachClock(&clock);
         // The game's fullscreen toggle reads the world's flag.
         if (options.fullscreen) world.setFullscreen(true);
         world.start(options.room);
@@ -94,18 +97,22 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
             owed = std::min<Uint64>(owed + (now - last) * kStepsPerSecond, freq * kMaxStepsPerFrame);
             last = now;
             // Input polled above goes to the first of these steps only.
+            clock.beginWork();
+            int stepped = 0;
             while (running && owed >= freq) {
                 owed -= freq;
                 if (!session.wantsStep() || !session.step()) {
                     running = false;
                     break;
                 }
+                ++stepped;
                 // Quit ends the loop after the step that asked for it.
                 if (session.quitting() || closed) running = false;
             }
             int ow = ww, oh = wh;
             SDL_GetRendererOutputSize(sdl, &ow, &oh);
             renderer.render(world.drawList(), ow, oh);
+            clock.endWork(stepped);  // before the present, which waits for the display
             SDL_RenderPresent(sdl);
             const bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
             if ((!vsync || hidden) && owed < freq) {
@@ -118,6 +125,7 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
         SDL_StopTextInput();
         status = session.finish();
         world.attachBackend(nullptr);
+        world.attachClock(nullptr);
     }
     SDL_DestroyRenderer(sdl);
     SDL_DestroyWindow(window);

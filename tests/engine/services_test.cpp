@@ -130,4 +130,29 @@ TEST(Services, QuittingRunsTheQuitHookOnceAtTheEndOfTheStep) {
     }
 }
 
+
+// The clock is the platform's, like the backend: a snapshot holds none and a
+// restore keeps the one attached to the world restored into.
+TEST(Services, FrameClockStaysWithItsWorld) {
+    struct Fixed : FrameClock {
+        double rate;
+        explicit Fixed(double r) : rate(r) {}
+        double stepsPerSecond() const override { return rate; }
+    };
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    EXPECT_DOUBLE_EQ(w.realFrameRate(), kUnmeasuredFrameRate);
+    Fixed slow(37.5);
+    w.attachClock(&slow);
+    EXPECT_DOUBLE_EQ(w.realFrameRate(), 37.5);
+    World snapshot(w);
+    EXPECT_DOUBLE_EQ(snapshot.realFrameRate(), kUnmeasuredFrameRate);
+    Fixed fast(900);
+    snapshot.attachClock(&fast);
+    w = snapshot;
+    EXPECT_DOUBLE_EQ(w.realFrameRate(), 37.5);
+}
+
 }  // namespace

@@ -25,9 +25,10 @@ TEST(InputScript, ParsesEveryEventForm) {
         "5 key-up z\n"
         "6 text \"año \\\"#1\\\" \\\\\"\n"
         "7 tap B_LEVELS\n"
+        "7 fps 41.5\n"
         "8 quit\r\n");
     ASSERT_EQ(r.error, "");
-    ASSERT_EQ(r.events.size(), 13u);
+    ASSERT_EQ(r.events.size(), 14u);
     const auto& e = r.events;
     EXPECT_EQ(e[0].line, 3);
     EXPECT_EQ(e[0].kind, ScriptEventKind::Press);
@@ -48,9 +49,11 @@ TEST(InputScript, ParsesEveryEventForm) {
     EXPECT_EQ(e[10].text, "año \"#1\" \\");
     EXPECT_EQ(e[11].kind, ScriptEventKind::Tap);
     EXPECT_EQ(e[11].text, "B_LEVELS");
-    EXPECT_EQ(e[12].kind, ScriptEventKind::Quit);
-    EXPECT_EQ(e[12].step, 8);
-    EXPECT_EQ(e[12].line, 15);
+    EXPECT_EQ(e[12].kind, ScriptEventKind::FrameRate);
+    EXPECT_DOUBLE_EQ(e[12].x, 41.5);
+    EXPECT_EQ(e[13].kind, ScriptEventKind::Quit);
+    EXPECT_EQ(e[13].step, 8);
+    EXPECT_EQ(e[13].line, 16);
 }
 
 TEST(InputScript, KeyNames) {
@@ -89,6 +92,10 @@ TEST(InputScript, BadLinesNameTheirLine) {
         {"# c\n1 touch-down 10 1 1\n", "line 2: touch id must be 0 to 9: 10"},
         {"1 touch-up one\n", "line 1: touch id must be 0 to 9: one"},
         {"1 key-down f1\n", "line 1: unknown key: f1"},
+        {"1 fps 0\n", "line 1: fps takes a rate above 0: 0"},
+        {"1 fps -3\n", "line 1: fps takes a rate above 0: -3"},
+        {"1 fps fast\n", "line 1: fps takes a rate above 0: fast"},
+        {"1 fps nan\n", "line 1: fps takes a rate above 0: nan"},
         {"1 text hello\n", "line 1: text must be in double quotes"},
         {"1 text \"open\n", "line 1: unclosed quote"},
         {"1 tap \"B_PLAY\"\n", "line 1: tap takes an object type name, not a quoted text"},
