@@ -51,7 +51,7 @@ public:
     void step();                             // one whole step, drawing included
     std::int64_t stepCount() const;
     bool quitRequested() const;
-    void attachBackend(Backend* b);  // not owned, not copied into snapshots
+    void attachBackend(Backend* b);         // not owned, not copied into snapshots
     void attachClock(const FrameClock* c);  // the same
     void setSaveStore(std::shared_ptr<SaveStore> s);
     const DrawList& drawList() const;

@@ -176,7 +176,7 @@ struct World::Impl {
     bool cursor = true;
     bool dev = false;
     RequestLog log;
-    Backend* backend = nullptr;  // not owned; a copy keeps none
+    Backend* backend = nullptr;         // not owned; a copy keeps none
     const FrameClock* clock = nullptr;  // the same
     std::shared_ptr<SaveStore> store;
     // Slots that exist but could not be loaded, with why: never written over

@@ -107,6 +107,7 @@
 #include "level/pause/P_PLAY.h"
 #include "level/pause/P_PRATICE.h"
 #include "level/pause/P_RESET.h"
+#include "level/register_tools.h"
 
 namespace game {
 
@@ -217,6 +218,7 @@ void registerLevel(eng::GameDefinition& def) {
     def.addType<O_PINCHO_01>();
     def.addType<O_PISO_01>();
     def.addType<O_BLOQUE_01>();
+    registerLevelTools(def);
 }
 
 }  // namespace game

@@ -59,7 +59,7 @@ private:
     std::shared_ptr<const eng::GameDefinition> def_;
     std::unique_ptr<eng::World> world_;
     std::optional<ScriptPlayer> script_;
-    ScriptedClock clock_;  // the world's clock unless the window brings its own
+    ScriptedClock clock_;                     // the world's clock unless the window brings its own
     std::unique_ptr<SoftwareCanvas> canvas_;  // made at the first screenshot
     std::size_t shotsTaken_ = 0;
     std::size_t errorsShown_ = 0;

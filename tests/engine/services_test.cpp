@@ -130,7 +130,6 @@ TEST(Services, QuittingRunsTheQuitHookOnceAtTheEndOfTheStep) {
     }
 }
 
-
 // The clock is the platform's, like the backend: a snapshot holds none and a
 // restore keeps the one attached to the world restored into.
 TEST(Services, FrameClockStaysWithItsWorld) {

@@ -61,6 +61,7 @@ public:
         s.sostenido[step] = game::Touch_Held(world(), game::TouchButton::Left) ? 1 : 0;
         s.soltado[step] = game::Touch_Released(world(), game::TouchButton::Left) ? 1 : 0;
         s.derecho[step] = game::Touch_Held(world(), game::TouchButton::Right) ? 1 : 0;
+        s.ritmo[step] = world().realFrameRate();
     }
 };
 

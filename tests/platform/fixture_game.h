@@ -24,12 +24,14 @@ struct FxState : eng::State<FxState> {
     eng::ValueArray sostenido;  // per step: any pointer held
     eng::ValueArray soltado;    // per step: any pointer released
     eng::ValueArray derecho;    // per step: the right button held
+    eng::ValueArray ritmo;      // per step: the real frame rate the world reads
     void visit(eng::StateVisitor& v) override {
         ENG_FIELD(v, pulsado);
         ENG_FIELD(v, senuelo);
         ENG_FIELD(v, sostenido);
         ENG_FIELD(v, soltado);
         ENG_FIELD(v, derecho);
+        ENG_FIELD(v, ritmo);
     }
 };
 

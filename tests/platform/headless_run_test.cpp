@@ -70,6 +70,13 @@ TEST_F(HeadlessRun, TwoFingersOneLiftedIsHeldAndReleasedInOneStep) {
     EXPECT_EQ(r["globals"]["derecho"], json::array({nullptr, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 1.0, 0.0}));
 }
 
+// The headless clock reads what the script's fps lines set, from their step on.
+TEST_F(HeadlessRun, ScriptSetsTheRealFrameRate) {
+    json r;
+    ASSERT_EQ(run("FX_TOUCH", "3 fps 42.5\n5 fps 900\n", 6, r), Exit::Ok);
+    EXPECT_EQ(r["globals"]["ritmo"], json::array({nullptr, 60.0, 60.0, 42.5, 42.5, 900.0, 900.0}));
+}
+
 TEST_F(HeadlessRun, ReportHoldsCountsAndTheLog) {
     json r;
     ASSERT_EQ(run("FX_BUTTONS", "1 tap FxDecoy\n2 quit\n", 100, r), Exit::Ok);
