@@ -131,9 +131,9 @@ TEST(QuickSave, SavesOnZAndLoadsOnXReleaseAtTheEndOfTheStep) {
         // The end step of the loading step still sees 7; the next one, 4.
         EXPECT_EQ(Probe::seen, (std::vector<double>{4, 4, 7, 7, dev ? 4. : 7.}));
         for (const eng::Request& r : run.w().log()) {
-            if (r.kind == eng::RequestKind::Save) EXPECT_EQ(r.step, 2);
-            if (r.kind == eng::RequestKind::Load) EXPECT_EQ(r.step, 4);
-            if (r.kind == eng::RequestKind::Save || r.kind == eng::RequestKind::Load) EXPECT_EQ(r.text, "savegame");
+            if (r.kind != eng::RequestKind::Save && r.kind != eng::RequestKind::Load) continue;
+            EXPECT_EQ(r.step, r.kind == eng::RequestKind::Save ? 2 : 4);
+            EXPECT_EQ(r.text, "savegame");
         }
     }
 }
