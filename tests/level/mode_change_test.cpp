@@ -129,7 +129,8 @@ TEST(Teleport, TheColumnStaysAndMakesNothingWithoutATeleportRowOrWithACulledExit
 }
 
 TEST(LevelChecks, APortalToAMissingModeAndAnEntranceWithoutAnExitInItsColumnAreRefused) {
-    const std::string legend = std::string(lv::kLegend) + "E O_TELEPORT_ENTRADA\nS O_TELEPORT_SALIDA\nD O_PORTAL_DRAGON\n";
+    const std::string legend =
+        std::string(lv::kLegend) + "E O_TELEPORT_ENTRADA\nS O_TELEPORT_SALIDA\nD O_PORTAL_DRAGON\n";
     auto parse = [&](const std::string& row5, const std::string& row7) {
         std::string text = "room LVL_VANTOR_01\n" + legend + "section a\n##########\n..........\n..........\n";
         text += "..........\n" + row5 + "\n..........\n" + row7 + "\n..R.......\n##########\n";
