@@ -100,16 +100,10 @@ void World::Impl::drawFrame() {
     drawingOverlay = false;
     drawBackgrounds(*this, false);
 
-    auto& beginList = events[static_cast<std::size_t>(Event::DrawBegin)];
-    beginList.refresh(listedFn());
-    beginList.beginWalk();
-    for (std::size_t n = 0; n < beginList.items().size(); ++n) {
-        if (Instance* i = listedAt(beginList.items()[n])) {
-            drawDepth = i->depth;
-            call(*i, [&] { i->onDrawBegin(); });
-        }
-    }
-    beginList.endWalk();
+    walk(Event::DrawBegin, [&](Instance& i) {
+        drawDepth = i.depth;
+        i.onDrawBegin();
+    });
 
     // Every visible active instance, and each tile layer, by depth. An
     // instance drawn with its sprite is looked up near the view only.

@@ -75,28 +75,12 @@ void World::Impl::startRoom(const std::string& name) {
     }
     if (!gameStarted) {
         gameStarted = true;
-        auto& list = events[static_cast<std::size_t>(Event::GameStart)];
-        list.refresh(listedFn());
-        list.beginWalk();
-        const auto& items = list.items();
-        for (std::size_t n = 0; n < items.size(); ++n)
-            if (Instance* i = listedAt(items[n])) call(*i, [&] { i->onGameStart(); });
-        list.endWalk();
+        walk(Event::GameStart, [](Instance& i) { i.onGameStart(); });
     }
     auto it = d().creation.find(roomName);
-    if (it != d().creation.end() && it->second) {
-        // Creation code counts as a handler: what it touches is re-filed after.
-        ++handlerDepth;
-        it->second(*self);
-        if (--handlerDepth == 0) endHandlers();
-    }
-    auto& list = events[static_cast<std::size_t>(Event::RoomStart)];
-    list.refresh(listedFn());
-    list.beginWalk();
-    const auto& items = list.items();
-    for (std::size_t n = 0; n < items.size(); ++n)
-        if (Instance* i = listedAt(items[n])) call(*i, [&] { i->onRoomStart(); });
-    list.endWalk();
+    // Creation code counts as a handler: what it touches is re-filed after.
+    if (it != d().creation.end() && it->second) inHandler([&] { it->second(*self); });
+    walk(Event::RoomStart, [](Instance& i) { i.onRoomStart(); });
 }
 
 // End of step: a whole-state load asked for during the step, then a room

@@ -1,5 +1,5 @@
 // Where whole-state save slots live. The world turns the game state into text
-// (engine/state_io.h) and hands it to a SaveStore; the store only keeps texts
+// (engine/state_io.cpp) and hands it to a SaveStore; the store only keeps texts
 // under slot names. Slot names are checked here, once: only [A-Za-z0-9_-],
 // 1 to 64 characters, so a name can never become a path.
 #pragma once

@@ -16,21 +16,6 @@ namespace {
 
 using Impl = World::Impl;
 
-// Runs fn(instance) for every instance listed for event e at the phase start.
-template <class F>
-void forEvent(Impl& m, Event e, F&& fn) {
-    DispatchList& list = m.events[static_cast<std::size_t>(e)];
-    list.refresh(m.listedFn());
-    // Additions made while this runs wait in the side list, so the items
-    // themselves stay put for the whole phase.
-    list.beginWalk();
-    const auto& items = list.items();
-    for (std::size_t n = 0; n < items.size(); ++n) {
-        if (Instance* i = m.listedAt(items[n])) m.call(*i, [&] { fn(*i); });
-    }
-    list.endWalk();
-}
-
 // Takes the lists of a phase's events when the phase starts and holds them
 // for the whole phase, so an instance created by one of its handlers answers
 // none of its events until the next phase, whichever event created it.
@@ -70,15 +55,13 @@ void forNeed(Impl& m, Need need, F&& fn) {
 
 void beginStep(Impl& m) {
     m.purgeDead();
+    m.checkHandedOut();
     ++m.step;
     m.afterMotion = false;
     m.input = InputState::fold(m.input, m.queue);
     m.queue.clear();
     if (m.input.quitRequested && !m.quit) m.self->quit();  // the window was closed
-    // The sound model: a sound that has run its length stops; a paused one waits.
-    for (PlayingSound& s : m.sounds)
-        if (s.paused && !s.loop) ++s.endStep;
-    std::erase_if(m.sounds, [&](const PlayingSound& s) { return !s.loop && s.endStep < m.step; });
+    m.advanceSounds();
     // Previous positions: only an instance that moved or was handed to game
     // code since the last step can differ from its previous position.
     for (std::uint32_t s : m.pinned)
@@ -96,7 +79,7 @@ void beginStep(Impl& m) {
 }
 
 void runBeginStep(Impl& m) {
-    forEvent(m, Event::BeginStep, [](Instance& i) { i.onBeginStep(); });
+    m.walk(Event::BeginStep, [](Instance& i) { i.onBeginStep(); });
 }
 
 void runTimers(Impl& m) {
@@ -142,12 +125,11 @@ void runTimers(Impl& m) {
 void runKeys(Impl& m) {
     const InputState& in = m.input;
     for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyHeld[k]) forEvent(m, Event::KeyHeld, [&](Instance& i) { i.onKeyHeld(static_cast<Key>(k)); });
+        if (in.keyHeld[k]) m.walk(Event::KeyHeld, [&](Instance& i) { i.onKeyHeld(static_cast<Key>(k)); });
     for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyPressed[k]) forEvent(m, Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
+        if (in.keyPressed[k]) m.walk(Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
     for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyReleased[k])
-            forEvent(m, Event::KeyReleased, [&](Instance& i) { i.onKeyReleased(static_cast<Key>(k)); });
+        if (in.keyReleased[k]) m.walk(Event::KeyReleased, [&](Instance& i) { i.onKeyReleased(static_cast<Key>(k)); });
 }
 
 void runMouse(Impl& m) {
@@ -156,30 +138,30 @@ void runMouse(Impl& m) {
     // Instance mouse events hit-test pointer 0 against the mask.
     auto over = [&](Instance& i) { return Impl::pointIn(m.shape(i), px, py); };
     if (b.held)
-        forEvent(m, Event::MouseHeld, [&](Instance& i) {
+        m.walk(Event::MouseHeld, [&](Instance& i) {
             if (over(i)) i.onMouseHeld();
         });
     if (b.pressed)
-        forEvent(m, Event::MousePressed, [&](Instance& i) {
+        m.walk(Event::MousePressed, [&](Instance& i) {
             if (over(i)) i.onMousePressed();
         });
     if (b.released)
-        forEvent(m, Event::MouseReleased, [&](Instance& i) {
+        m.walk(Event::MouseReleased, [&](Instance& i) {
             if (over(i)) i.onMouseReleased();
         });
     // Enter and leave compare with where the pointer was last step; both
     // read the old flag, and it is updated once both have run.
-    forEvent(m, Event::MouseEnter, [&](Instance& i) {
+    m.walk(Event::MouseEnter, [&](Instance& i) {
         if (over(i) && !priv(i).mouseOver) i.onMouseEnter();
     });
-    forEvent(m, Event::MouseLeave, [&](Instance& i) {
+    m.walk(Event::MouseLeave, [&](Instance& i) {
         if (!over(i) && priv(i).mouseOver) i.onMouseLeave();
     });
     for (Event e : {Event::MouseEnter, Event::MouseLeave})
         for (const ListEntry& en : m.events[static_cast<std::size_t>(e)].items())
             if (Instance* i = m.listedAt(en)) priv(*i).mouseOver = over(*i);
-    if (b.pressed) forEvent(m, Event::GlobalMousePressed, [](Instance& i) { i.onGlobalMousePressed(); });
-    if (b.released) forEvent(m, Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
+    if (b.pressed) m.walk(Event::GlobalMousePressed, [](Instance& i) { i.onGlobalMousePressed(); });
+    if (b.released) m.walk(Event::GlobalMouseReleased, [](Instance& i) { i.onGlobalMouseReleased(); });
 }
 
 // Keys, then the mouse: one phase.
@@ -192,7 +174,7 @@ void runKeysAndMouse(Impl& m) {
 }
 
 void runStep(Impl& m) {
-    forEvent(m, Event::Step, [](Instance& i) { i.onStep(); });
+    m.walk(Event::Step, [](Instance& i) { i.onStep(); });
 }
 
 void runMotion(Impl& m) {
@@ -239,10 +221,10 @@ void runBoundaries(Impl& m) {
         return !inside && boxInRect(b, r);
     };
     PhaseLists phase(m, {Event::OutsideRoom, Event::RoomBoundary, Event::ViewBoundary});
-    forEvent(m, Event::OutsideRoom, [&](Instance& i) {
+    m.walk(Event::OutsideRoom, [&](Instance& i) {
         if (outside(m.shape(i).box, room)) i.onOutsideRoom();
     });
-    forEvent(m, Event::RoomBoundary, [&](Instance& i) {
+    m.walk(Event::RoomBoundary, [&](Instance& i) {
         if (straddles(m.shape(i).box, room)) i.onRoomBoundary();
     });
     const View& v = m.view;
@@ -259,7 +241,7 @@ void runBoundaries(Impl& m) {
         const Instance::Box was{b.left + dx, b.top + dy, b.right + dx, b.bottom + dy};
         return (!boxInRect(was, before) && inside(b, view)) || (inside(was, before) && !boxInRect(b, view));
     };
-    forEvent(m, Event::ViewBoundary, [&](Instance& i) {
+    m.walk(Event::ViewBoundary, [&](Instance& i) {
         const Instance::Box b = m.shape(i).box;
         if (straddles(b, view) || passed(i, b)) i.onViewBoundary();
     });
@@ -268,7 +250,7 @@ void runBoundaries(Impl& m) {
 }
 
 void runEndStep(Impl& m) {
-    forEvent(m, Event::EndStep, [](Instance& i) { i.onEndStep(); });
+    m.walk(Event::EndStep, [](Instance& i) { i.onEndStep(); });
 }
 
 void followView(Impl& m) {

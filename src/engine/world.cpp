@@ -1,7 +1,10 @@
-// The world as a value: construction, snapshots, instance bookkeeping, the
-// random source, services and the request log.
+// The world as a value: construction, snapshots, instance bookkeeping and the
+// random source. The sound model is in sound.cpp, the other services in
+// services.cpp.
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/world_internal.h"
 
@@ -153,6 +156,28 @@ void World::Impl::touch(Instance* i) {
     }
 }
 
+void World::Impl::checkHandedOut() const {
+#ifndef NDEBUG
+    auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+    for (const Slot& s : slots) {
+        const Instance* i = s.inst.p.get();
+        if (!i || !i->alive()) continue;
+        const auto& p = priv(*i);
+        if (p.touchStep == step || p.pinned) continue;
+        const bool filed = same(p.keyX, i->x) && same(p.keyY, i->y) && same(p.keyXs, i->xscale) &&
+                           same(p.keyYs, i->yscale) && same(p.keyAngle, i->angle) && p.keySprite == i->sprite &&
+                           p.keyMask == i->mask;
+        const bool still = (p.needs & kNeedMotion) || (same(i->xprevious, i->x) && same(i->yprevious, i->y));
+        if (filed && still) continue;
+        std::fprintf(stderr,
+                     "engine: an instance of %s changed in step %lld without the world handing it out "
+                     "(hold instances by id, not by pointer, across handlers)\n",
+                     typeInfo(p.type).name.c_str(), static_cast<long long>(step));
+        std::abort();
+    }
+#endif
+}
+
 void World::Impl::endHandlers() {
     // The handlers are done with the pointers they were given: file every
     // instance they may have moved, sort it into the lists it now needs, and
@@ -286,10 +311,6 @@ void World::Impl::collectOf(TypeId type, std::vector<Instance*>& out, bool handO
         for (std::size_t k = first; k < out.size(); ++k) touch(out[k]);
 }
 
-void World::Impl::logRequest(RequestKind k, double number, std::string text) {
-    log.push_back(Request{step, k, number, std::move(text)});
-}
-
 void World::Impl::error(std::string e) {
     // Bounded: a fault repeated every step must not grow memory without end.
     if (errors.size() < 1000) errors.push_back(std::move(e));
@@ -405,103 +426,6 @@ double World::random(double n) { return impl_->rng.unit() * n; }
 int World::irandom(int n) {
     if (n <= 0) return 0;
     return static_cast<int>(std::floor(impl_->rng.unit() * (static_cast<double>(n) + 1.0)));
-}
-
-// ---------------------------------------------------------------- services
-
-namespace {
-
-// Steps a sound of that many seconds plays for at 60 steps per second.
-std::int64_t stepsOf(double seconds) { return static_cast<std::int64_t>(std::ceil(seconds * 60.0)); }
-
-}  // namespace
-
-void World::playSound(int n) {
-    auto& m = *impl_;
-    m.logRequest(RequestKind::SoundPlay, n);
-    const SoundInfo* info = m.def->sound(n);
-    std::erase_if(m.sounds, [&](const PlayingSound& s) { return s.number == n && !s.loop; });
-    m.sounds.push_back(PlayingSound{n, false, m.step + (info ? stepsOf(info->seconds) : 0)});
-    if (m.backend) m.backend->playSound(n, false);
-}
-
-void World::loopSound(int n) {
-    auto& m = *impl_;
-    m.logRequest(RequestKind::SoundLoop, n);
-    std::erase_if(m.sounds, [&](const PlayingSound& s) { return s.number == n; });
-    m.sounds.push_back(PlayingSound{n, true, 0});
-    if (m.backend) m.backend->playSound(n, true);
-}
-
-void World::stopSound(int n) {
-    auto& m = *impl_;
-    m.logRequest(RequestKind::SoundStop, n);
-    std::erase_if(m.sounds, [&](const PlayingSound& s) { return s.number == n; });
-    if (m.backend) m.backend->stopSound(n);
-}
-
-void World::stopAllSounds() {
-    impl_->logRequest(RequestKind::SoundStopAll);
-    impl_->sounds.clear();
-    if (impl_->backend) impl_->backend->stopAllSounds();
-}
-
-void World::pauseAllSounds() {
-    impl_->logRequest(RequestKind::SoundPauseAll);
-    for (PlayingSound& s : impl_->sounds) s.paused = true;
-    if (impl_->backend) impl_->backend->pauseAllSounds();
-}
-
-void World::resumeAllSounds() {
-    impl_->logRequest(RequestKind::SoundResumeAll);
-    for (PlayingSound& s : impl_->sounds) s.paused = false;
-    if (impl_->backend) impl_->backend->resumeAllSounds();
-}
-
-bool World::isSoundPlaying(int n) const {
-    for (const PlayingSound& s : impl_->sounds)
-        if (s.number == n) return true;
-    return false;
-}
-
-void World::adInit(const std::string& unitId) {
-    impl_->logRequest(RequestKind::AdInit, 0, unitId);
-    if (impl_->backend) impl_->backend->adInit(unitId);
-}
-void World::adLoad() {
-    impl_->logRequest(RequestKind::AdLoad);
-    if (impl_->backend) impl_->backend->adLoad();
-}
-void World::adShow() {
-    impl_->logRequest(RequestKind::AdShow);
-    if (impl_->backend) impl_->backend->adShow();
-}
-void World::openUrl(const std::string& url) {
-    impl_->logRequest(RequestKind::OpenUrl, 0, url);
-    if (impl_->backend) impl_->backend->openUrl(url);
-}
-void World::setFullscreen(bool on) {
-    impl_->logRequest(RequestKind::Fullscreen, on ? 1 : 0);
-    impl_->fullscreen = on;
-    if (impl_->backend) impl_->backend->setFullscreen(on);
-}
-bool World::fullscreen() const { return impl_->fullscreen; }
-void World::showCursor(bool shown) {
-    // Game code sets the cursor every step; only a change is worth a request.
-    if (impl_->cursor == shown) return;
-    impl_->logRequest(RequestKind::Cursor, shown ? 1 : 0);
-    impl_->cursor = shown;
-    if (impl_->backend) impl_->backend->showCursor(shown);
-}
-
-bool World::cursorShown() const { return impl_->cursor; }
-void World::messageBox(const std::string& text) {
-    impl_->logRequest(RequestKind::MessageBox, 0, text);
-    if (impl_->backend) impl_->backend->messageBox(text);
-}
-void World::quit() {
-    impl_->logRequest(RequestKind::Quit);
-    impl_->quit = true;
 }
 
 }  // namespace eng

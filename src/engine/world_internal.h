@@ -231,20 +231,46 @@ struct World::Impl {
     void purgeDead();
     void clearInstances();
     void touch(Instance* i);  // i may be changed by game code now
+    // Debug builds: stops the program, naming the type, when an instance has
+    // changed without the world handing it out since it last did (a pointer
+    // kept across steps), since the index and previous positions would be
+    // wrong. Run where they matter most: the step's start and the collisions.
+    void checkHandedOut() const;
     // Active instances of type and its children, in creation order; handOut
     // marks them as given to game code (which may change them).
     void collectOf(TypeId type, std::vector<Instance*>& out, bool handOut = true);
 
-    // Runs a handler with the bookkeeping every handler call needs.
+    // Runs game code with the bookkeeping every handler call needs: what it
+    // is handed is re-filed once the outermost handler is done.
+    template <class F>
+    void inHandler(F&& f) {
+        ++handlerDepth;
+        f();
+        if (--handlerDepth == 0) endHandlers();
+    }
+    // A handler of instance i.
     template <class F>
     void call(Instance& i, F&& f) {
-        ++handlerDepth;
-        touch(&i);
-        const std::uint64_t outer = drawOwner;
-        drawOwner = i.serial();
-        f();
-        drawOwner = outer;
-        if (--handlerDepth == 0) endHandlers();
+        inHandler([&] {
+            touch(&i);
+            const std::uint64_t outer = drawOwner;
+            drawOwner = i.serial();
+            f();
+            drawOwner = outer;
+        });
+    }
+    // Runs fn(instance) as a handler for every instance on event e's list as it
+    // stands when the walk starts, in creation order; one listed meanwhile
+    // waits for the next walk.
+    template <class F>
+    void walk(Event e, F&& fn) {
+        DispatchList& list = events[static_cast<std::size_t>(e)];
+        list.refresh(listedFn());
+        list.beginWalk();
+        const auto& items = list.items();
+        for (std::size_t n = 0; n < items.size(); ++n)
+            if (Instance* i = listedAt(items[n])) call(*i, [&] { fn(*i); });
+        list.endWalk();
     }
     void endHandlers();
 
@@ -271,10 +297,16 @@ struct World::Impl {
     double maxSpriteReach() const;
     void addCmd(DrawCmd c);
 
-    // ---- state.cpp ----
+    // ---- state_io.cpp ----
     void applyLoad(const std::string& slot);
 
+    // ---- sound.cpp ----
+    void advanceSounds();  // at the step's start: sounds that have run their length stop
+
+    // ---- services.cpp ----
     void logRequest(RequestKind k, double number = 0, std::string text = {});
+
+    // ---- world.cpp ----
     void error(std::string e);
     const SpriteInfo* spriteInfo(SpriteId s) const;
 };

@@ -1,7 +1,8 @@
 // The engine's indexes and lists against brute force: a seeded sequence of
 // random creations, removals, moves, activations and steps, after each of
 // which every fast answer (count, find, place-free, instance-at, regions) must
-// equal the one got by looking at every instance.
+// equal the one got by looking at every instance. Debug builds also stop at
+// once when an instance changes behind the world's back.
 #include <random>
 
 #include <gtest/gtest.h>
@@ -120,5 +121,30 @@ TEST(Model, FastAnswersEqualBruteForceThroughRandomRuns) {
         }
     }
 }
+
+#ifndef NDEBUG
+// Keeps a pointer across steps, which the engine's bookkeeping cannot see.
+struct Hoarder : Object<Hoarder> {
+    static void describe(TypeBuilder<Hoarder>& b) { b.name("ModelHoarder"); }
+    Rock* kept = nullptr;
+    void onCreate() override { kept = &world().create<Rock>(0, 0); }
+    void onStep() override {
+        if (world().stepCount() == 3) kept->x += 500;
+    }
+};
+
+TEST(ModelDeathTest, AnInstanceChangedWithoutBeingHandedOutIsCaught) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R", {}, 6000, 3000));
+    World w(def, 1);
+    w.start();
+    w.create<Hoarder>(0, 0);
+    EXPECT_DEATH(
+        {
+            for (int i = 0; i < 5; ++i) w.step();
+        },
+        "an instance of ModelRock changed in step 3 without the world handing it out");
+}
+#endif
 
 }  // namespace
