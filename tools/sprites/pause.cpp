@@ -1,5 +1,6 @@
 // The pause button and the pause screen: dim layer and four buttons, drawn
-// in the screen overlay at fixed points (their origin is their centre).
+// in the screen overlay at fixed points (their origin is their centre); and
+// the two practice buttons in the same style.
 #include "sheet.h"
 #include "style.h"
 
@@ -28,6 +29,19 @@ ShapeP checkpoint(float x, float y, float s) {
         circle(x, y, s * 0.07f));
 }
 
+// The practice buttons: a flag planted (set a checkpoint) and the same flag
+// with a minus (step back).
+ShapeP flagGlyph(float x, float y, float s) {
+    ShapeP pole = capsule({x - s * 0.22f, y - s * 0.42f}, {x - s * 0.22f, y + s * 0.42f}, s * 0.06f);
+    ShapeP cloth =
+        polygon({{x - s * 0.2f, y - s * 0.42f}, {x + s * 0.36f, y - s * 0.24f}, {x - s * 0.2f, y - s * 0.04f}});
+    return unite(pole, cloth);
+}
+ShapeP flagBackGlyph(float x, float y, float s) {
+    return unite(flagGlyph(x - s * 0.08f, y - s * 0.04f, s * 0.82f),
+                 capsule({x + s * 0.1f, y + s * 0.34f}, {x + s * 0.42f, y + s * 0.34f}, s * 0.07f));
+}
+
 void paintPauseButton(Canvas& c, int) {
     ShapeP body = roundRect(32, 32, 24, 24, 8);
     c.glow(body, 6, withAlpha(kCyan, 0.35f));
@@ -49,6 +63,8 @@ void addPause(Registry& r) {
     bigButton(r, "S_MENU_VUELVE", 160, kCyan, listGlyph, 0.34f);
     bigButton(r, "S_RESET", 128, kOrange, restartGlyph, 0.42f);
     bigButton(r, "S_PRACTICE", 128, kViolet, checkpoint, 0.6f);
+    bigButton(r, "S_PRACTICE_SYSTEM", 128, kLime, flagGlyph, 0.42f);
+    bigButton(r, "S_QUITA_ORBE", 128, kRed, flagBackGlyph, 0.46f);
     r.add({"S_CAPA", 1, 1024, 576, 0, 0, std::nullopt, paintDim});
 }
 
