@@ -257,6 +257,31 @@ TEST(Step, ATimerSetByATimerHandlerFiresNStepsLaterNeverInTheSameStep) {
     }
 }
 
+// Its timer deactivates every other clock.
+struct ClockStopper : Object<ClockStopper> {
+    static void describe(TypeBuilder<ClockStopper>& b) { b.name("StepClockStopper"); }
+    void onAlarm(int) override { world().deactivateType(typeOf<Clock>()); }
+};
+
+TEST(Step, ATimerOfAnInstanceDeactivatedEarlierInTheTimerPhaseWaitsUntilItIsActive) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    w.create<ClockStopper>(0, 0).alarm[0] = 1;
+    Clock& c = w.create<Clock>(0, 0);
+    c.alarm[0] = 1;  // runs out in the same step as the stopper's
+    c.alarm[1] = 5;
+    w.step();
+    EXPECT_TRUE(c.fired.empty());
+    EXPECT_EQ(c.alarm[0], 1);  // as it stood: it never counted while inactive
+    EXPECT_EQ(c.alarm[1], 5);
+    w.step();
+    w.activateAll();
+    w.step();
+    EXPECT_EQ(c.fired, (std::vector<std::pair<std::int64_t, int>>{{3, 0}}));
+}
+
 struct Flash : Object<Flash> {
     static void describe(TypeBuilder<Flash>& b) { b.name("StepFlash").sprite("S_FIVE"); }
     void onAnimationEnd() override { world().destroy(*this); }
