@@ -2,6 +2,9 @@
 // completing input script, to the step the completion object appears (about
 // 4350 steps, 72 seconds of play). Target: well under a second.
 //   BM_WholeRunOfKalvorinLevel1: the run, from a fresh world each time.
+// And the level loader on a long level (some 320 KB, 400 sections): its time
+// grows with the file's size, not with the cells times the sections.
+// Target: under 100 ms.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -12,6 +15,7 @@
 #include "core/registration.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
+#include "level/level_file.h"
 #include "platform/input_script.h"
 #include "platform/script_player.h"
 
@@ -48,6 +52,31 @@ void BM_WholeRunOfKalvorinLevel1(benchmark::State& state) {
     if (!finished) state.SkipWithError("the run did not reach the finish");
 }
 BENCHMARK(BM_WholeRunOfKalvorinLevel1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_ParseLongLevel(benchmark::State& state) {
+    const auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);  // registers the types
+    std::string text = "room N_LONG\nlegend\n# O_BLOQUE_SOLIDO\n^ O_PELIGRO_01\nR object294\n";
+    const std::string solid(75, '#'), open(75, '.');
+    std::string spikes = open;
+    for (std::size_t c = 10; c < spikes.size(); c += 20) spikes[c] = '^';
+    for (int n = 0; n < 400; ++n) {
+        text += "section s" + std::to_string(n) + "\n" + solid + "\n";
+        for (int r = 0; r < 6; ++r) text += open + "\n";
+        text += (n == 0 ? "R" + spikes.substr(1) : spikes) + "\n" + solid + "\n";
+    }
+    std::size_t placed = 0;
+    for (auto _ : state) {
+        const game::LevelParse p = game::parseLevel(text, "long.lvl");
+        if (!p.room) {
+            state.SkipWithError(p.errors.empty() ? "no room" : p.errors.front().c_str());
+            break;
+        }
+        placed = p.room->instances.size();
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    state.counters["instances"] = static_cast<double>(placed);
+}
+BENCHMARK(BM_ParseLongLevel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,6 +40,7 @@ Instance::Box spriteBox(const Impl& m, const Instance& i) {
 }
 
 void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
+    if (!l.visible) return;
     // Tiles are sorted by x: find the first that can reach the view.
     const double left = vis.x1 - l.shiftX - l.maxTileW;
     auto it = std::lower_bound(l.tiles.begin(), l.tiles.end(), left, [](const TileRt& t, double x) { return t.x < x; });

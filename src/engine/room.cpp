@@ -46,6 +46,7 @@ void World::Impl::startRoom(const std::string& name) {
         rt.blend = l.blend;
         rt.shiftX = l.shiftX;
         rt.shiftY = l.shiftY;
+        rt.visible = l.visible;
         for (const Tile& t : l.tiles) {
             const SpriteId s = def->spriteId(t.sprite);
             const SpriteInfo* si = spriteInfo(s);

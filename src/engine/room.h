@@ -17,7 +17,8 @@ struct PlacedInstance {
     double xscale = 1, yscale = 1;
     double angle = 0;  // degrees, counter-clockwise
     std::uint32_t blend = kWhite;
-    std::string place;  // where it was defined, for error messages
+    std::string place;    // where it was defined, for error messages
+    bool visible = true;  // false: starts hidden (its layer was)
 };
 
 // One tile: a frame of a tileset sprite, its top-left corner at (x, y).
@@ -33,6 +34,7 @@ struct TileLayer {
     double depth = 0;
     std::uint32_t blend = kWhite;
     double shiftX = 0, shiftY = 0;
+    bool visible = true;
     std::vector<Tile> tiles;
 };
 

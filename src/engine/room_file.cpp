@@ -3,13 +3,12 @@
 // no room and never stops the game from reporting the rest.
 #include <cmath>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/definition_internal.h"
+#include "engine/file_read.h"
 
 namespace eng {
 
@@ -121,8 +120,20 @@ struct Tileset {
 
 constexpr std::uint32_t kFlipX = 0x80000000u, kFlipY = 0x40000000u, kFlipD = 0x20000000u, kFlipHex = 0x10000000u;
 constexpr std::size_t kMaxTiles = 4'000'000;  // a bound on what one file can make us allocate
+// Groups are read through recursively: a bound on the stack one file can take.
+constexpr int kMaxGroupDepth = 32;
+// A whole room file, however many tiles it holds.
+constexpr std::size_t kMaxRoomFileBytes = 64u << 20;
 
-void readObjects(const json& layer, const std::string& place, RoomData& room) {
+// A layer's "visible" (Tiled writes false for a hidden layer); true when absent.
+bool layerVisible(const json& layer, const std::string& place) {
+    auto it = layer.find("visible");
+    if (it == layer.end() || it->is_null()) return true;
+    if (!it->is_boolean()) throw RoomError(place + ".visible", "expected true or false");
+    return it->get<bool>();
+}
+
+void readObjects(const json& layer, const std::string& place, bool visible, RoomData& room) {
     auto it = layer.find("objects");
     if (it == layer.end()) return;
     if (!it->is_array()) throw RoomError(place, "\"objects\" must be an array");
@@ -147,13 +158,14 @@ void readObjects(const json& layer, const std::string& place, RoomData& room) {
         p.xscale = propNumber(o, "xscale", 1, op);
         p.yscale = propNumber(o, "yscale", 1, op);
         p.blend = propColour(o, "blend", kWhite, op);
+        p.visible = visible;
         p.place = op + " (" + p.type + ")";
         room.instances.push_back(std::move(p));
     }
 }
 
 void readTiles(const json& layer, const std::string& place, const std::vector<Tileset>& sets, double tw, double th,
-               RoomData& room) {
+               bool visible, RoomData& room) {
     if (layer.contains("chunks")) throw RoomError(place, "infinite maps are not supported");
     auto data = layer.find("data");
     if (data == layer.end() || !data->is_array())
@@ -166,19 +178,23 @@ void readTiles(const json& layer, const std::string& place, const std::vector<Ti
     l.blend = propColour(layer, "blend", kWhite, place);
     l.shiftX = numberOr(layer, "offsetx", 0, place);
     l.shiftY = numberOr(layer, "offsety", 0, place);
+    l.visible = visible;
     for (std::size_t n = 0; n < data->size(); ++n) {
         const json& g = (*data)[n];
-        if (!g.is_number_unsigned() && !g.is_number_integer())
-            throw RoomError(place + ".data[" + std::to_string(n) + "]", "expected a tile number");
-        const auto raw = static_cast<std::uint32_t>(g.get<long long>());
+        const std::string tp = place + ".data[" + std::to_string(n) + "]";
+        if (!g.is_number_unsigned() && !g.is_number_integer()) throw RoomError(tp, "expected a tile number");
+        if (g.is_number_integer() && !g.is_number_unsigned() && g.get<long long>() < 0)
+            throw RoomError(tp, "expected a tile number, not a negative one");
+        if (g.get<unsigned long long>() > 0xFFFFFFFFull) throw RoomError(tp, "tile number out of range");
+        const auto raw = static_cast<std::uint32_t>(g.get<unsigned long long>());
+        // Drawing swaps no axes: a tile turned this way would come out wrong.
+        if (raw & kFlipD) throw RoomError(tp, "a tile flipped diagonally (rotated) is not supported");
         const long long gid = raw & ~(kFlipX | kFlipY | kFlipD | kFlipHex);
         if (gid == 0) continue;
         const Tileset* set = nullptr;
         for (const Tileset& s : sets)
             if (s.firstgid <= gid && (!set || s.firstgid > set->firstgid)) set = &s;
-        if (!set)
-            throw RoomError(place + ".data[" + std::to_string(n) + "]",
-                            "tile " + std::to_string(gid) + " is in no tileset");
+        if (!set) throw RoomError(tp, "tile " + std::to_string(gid) + " is in no tileset");
         Tile t;
         t.sprite = set->sprite;
         t.frame = static_cast<int>(gid - set->firstgid);
@@ -198,8 +214,9 @@ void readTiles(const json& layer, const std::string& place, const std::vector<Ti
     room.tileLayers.push_back(std::move(l));
 }
 
+// A hidden group hides every layer in it.
 void readLayers(const json& owner, const std::string& place, const std::vector<Tileset>& sets, double tw, double th,
-                RoomData& room) {
+                bool visible, int depth, RoomData& room) {
     auto it = owner.find("layers");
     if (it == owner.end()) return;
     if (!it->is_array()) throw RoomError(place, "\"layers\" must be an array");
@@ -208,10 +225,11 @@ void readLayers(const json& owner, const std::string& place, const std::vector<T
         const std::string lp = place + "layers[" + std::to_string(n) + "]";
         if (!l.is_object()) throw RoomError(lp, "expected an object");
         const std::string type = textOr(l, "type", lp);
+        const bool shown = visible && layerVisible(l, lp);
         if (type == "objectgroup") {
-            readObjects(l, lp, room);
+            readObjects(l, lp, shown, room);
         } else if (type == "tilelayer") {
-            readTiles(l, lp, sets, tw, th, room);
+            readTiles(l, lp, sets, tw, th, shown, room);
         } else if (type == "imagelayer") {
             Background b;
             b.sprite = propText(l, "sprite", lp);
@@ -224,10 +242,12 @@ void readLayers(const json& owner, const std::string& place, const std::vector<T
             b.hspeed = propNumber(l, "hspeed", 0, lp);
             b.vspeed = propNumber(l, "vspeed", 0, lp);
             b.foreground = propBool(l, "foreground", false, lp);
-            b.visible = !l.contains("visible") || !l["visible"].is_boolean() || l["visible"].get<bool>();
+            b.visible = shown;
             room.backgrounds.push_back(std::move(b));
         } else if (type == "group") {
-            readLayers(l, lp + ".", sets, tw, th, room);
+            if (depth >= kMaxGroupDepth)
+                throw RoomError(lp, "groups nested more than " + std::to_string(kMaxGroupDepth) + " deep");
+            readLayers(l, lp + ".", sets, tw, th, shown, depth + 1, room);
         } else {
             throw RoomError(lp, "unknown layer type '" + type + "'");
         }
@@ -272,23 +292,21 @@ RoomData parseRoom(const json& j, const std::string& stem) {
             sets.push_back(std::move(s));
         }
     }
-    readLayers(j, "", sets, tw, th, room);
+    readLayers(j, "", sets, tw, th, true, 0, room);
     return room;
 }
 
 }  // namespace
 
 bool GameDefinition::loadRoomFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        addError(path + ": cannot be read");
+    const FileText text = readRegularFile(path, kMaxRoomFileBytes);
+    if (text.status != FileText::Status::Read) {
+        addError(path + ": cannot be read: " + text.why);
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
     json j;
     try {
-        j = json::parse(ss.str());
+        j = json::parse(text.text);
     } catch (const json::parse_error& e) {
         addError(path + ": byte " + std::to_string(e.byte) + ": not valid JSON");
         return false;

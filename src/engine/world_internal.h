@@ -81,6 +81,7 @@ struct TileLayerRt {
     double depth = 0;
     std::uint32_t blend = kWhite;
     double shiftX = 0, shiftY = 0;
+    bool visible = true;
     std::vector<TileRt> tiles;  // by x, for culling to the view
     double maxTileW = 0;
 };

@@ -1,10 +1,13 @@
 #include "level/level_file.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <sstream>
+
+#include "engine/file_read.h"
 
 #include "effects/level_dressing.h"
 #include "level/level_checks.h"
@@ -17,6 +20,8 @@ namespace {
 constexpr char kEmpty = '.';
 constexpr double kDefaultCell = 64;
 constexpr std::string_view kRunnerType = "object294";
+// Hundreds of times the longest level; a bound on what one file may cost.
+constexpr std::size_t kMaxLevelBytes = 16u << 20;
 
 struct LegendEntry {
     std::string type;
@@ -38,29 +43,48 @@ struct Section {
 
 enum class Part { Header, Legend, Grid };
 
+// One idea of blank for trimming and splitting alike: a line that trims to
+// nothing never splits into words, and the other way round.
+constexpr std::string_view kBlank = " \t\r\v\f";
+
 std::string trim(std::string_view s) {
-    const auto b = s.find_first_not_of(" \t\r");
+    const auto b = s.find_first_not_of(kBlank);
     if (b == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(" \t\r");
+    const auto e = s.find_last_not_of(kBlank);
     return std::string(s.substr(b, e - b + 1));
 }
 
-std::vector<std::string> words(std::string_view s) {
-    std::istringstream in{std::string(s)};
-    std::vector<std::string> out;
-    for (std::string w; in >> w;) out.push_back(w);
+struct Word {
+    std::string text;
+    int col = 0;  // 1-based column in the line
+};
+
+std::vector<Word> words(std::string_view s) {
+    std::vector<Word> out;
+    for (std::size_t i = s.find_first_not_of(kBlank); i != std::string_view::npos;) {
+        const std::size_t end = std::min(s.find_first_of(kBlank, i), s.size());
+        out.push_back({std::string(s.substr(i, end - i)), static_cast<int>(i) + 1});
+        i = s.find_first_not_of(kBlank, end);
+    }
     return out;
 }
 
+// A finite number, the whole text.
 bool toNumber(const std::string& s, double& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stod(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    const char* first = s.data();
+    if (!s.empty() && s[0] == '+') ++first;
+    const auto [end, ec] = std::from_chars(first, s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
 }
+
+// Engine colours are B*65536 + G*256 + R: a whole number that fits.
+bool isColour(double v) { return v >= 0 && v <= 0xFFFFFF && v == std::floor(v); }
+
+constexpr const char* kColourRange = "a whole number from 0 to 16777215 (B*65536 + G*256 + R)";
+
+// A broken file can fault on every cell; past this many the rest are not
+// worth the memory.
+constexpr std::size_t kMaxErrors = 100;
 
 class Parser {
 public:
@@ -74,12 +98,23 @@ private:
         if (col > 0) p += ":" + std::to_string(col);
         return p;
     }
-    void error(int line, int col, const std::string& what) { errors_.push_back(at(line, col) + ": " + what); }
+    void error(int line, int col, const std::string& what) {
+        if (errors_.size() < kMaxErrors)
+            errors_.push_back(at(line, col) + ": " + what);
+        else if (errors_.size() == kMaxErrors)
+            errors_.push_back(at(line, col) + ": more errors follow; stopping here");
+    }
 
-    void headerLine(const std::vector<std::string>& w, int line);
+    void headerLine(const std::vector<Word>& w, int line);
     void legendLine(const std::string& raw, int line);
     void checkAndBuild();
     char cellAt(std::size_t row, std::size_t col, int& line, int& textCol) const;
+
+    // Which section, and which column of it, each room column is.
+    struct ColumnPlace {
+        std::size_t section, col;
+    };
+    std::vector<ColumnPlace> columns_;
     bool isSolidCell(char c) const;
 
     std::string file_;
@@ -90,33 +125,38 @@ private:
     std::vector<Section> sections_;
 };
 
-void Parser::headerLine(const std::vector<std::string>& w, int line) {
-    const std::string& key = w[0];
+void Parser::headerLine(const std::vector<Word>& w, int line) {
+    const std::string& key = w[0].text;
     std::vector<double> nums;
     for (std::size_t i = 1; i < w.size(); ++i) {
         double v = 0;
-        if (key != "room" && !toNumber(w[i], v)) {
-            error(line, 0, "'" + w[i] + "' is not a number");
+        if (key != "room" && !toNumber(w[i].text, v)) {
+            error(line, w[i].col, "'" + w[i].text + "' is not a number");
             return;
         }
         nums.push_back(v);
     }
     auto want = [&](std::size_t n) {
         if (w.size() - 1 == n) return true;
-        error(line, 0, "'" + key + "' takes " + std::to_string(n) + " value(s)");
+        error(line, w[0].col, "'" + key + "' takes " + std::to_string(n) + " value(s)");
         return false;
     };
     if (key == "room") {
-        if (want(1)) room_.name = w[1];
+        if (want(1)) room_.name = w[1].text;
     } else if (key == "cell") {
         if (want(1)) {
             if (nums[0] > 0)
                 cell_ = nums[0];
             else
-                error(line, 0, "cell size must be above 0");
+                error(line, w[1].col, "cell size must be above 0");
         }
     } else if (key == "background") {
-        if (want(1)) room_.background = static_cast<std::uint32_t>(nums[0]);
+        if (want(1)) {
+            if (isColour(nums[0]))
+                room_.background = static_cast<std::uint32_t>(nums[0]);
+            else
+                error(line, w[1].col, std::string("background must be ") + kColourRange);
+        }
     } else if (key == "view") {
         if (want(2)) {
             room_.view.w = nums[0];
@@ -128,37 +168,41 @@ void Parser::headerLine(const std::vector<std::string>& w, int line) {
             room_.view.borderY = nums[1];
         }
     } else {
-        error(line, 0, "unknown setting '" + key + "'");
+        error(line, w[0].col, "unknown setting '" + key + "'");
     }
 }
 
 void Parser::legendLine(const std::string& raw, int line) {
-    const std::string t = trim(raw);
-    const std::vector<std::string> w = words(t.substr(1));
-    const char c = t[0];
+    const std::size_t at = raw.find_first_not_of(kBlank);
+    const char c = raw[at];
+    const int charCol = static_cast<int>(at) + 1;
+    std::vector<Word> w = words(std::string_view(raw).substr(at + 1));
+    for (Word& word : w) word.col += charCol;
     if (c == kEmpty) {
-        error(line, 1, "'.' is always an empty cell");
+        error(line, charCol, "'.' is always an empty cell");
         return;
     }
     if (w.empty()) {
-        error(line, 1, std::string("'") + c + "' names no object type");
+        error(line, charCol, std::string("'") + c + "' names no object type");
         return;
     }
-    if (legend_.count(c)) error(line, 1, std::string("'") + c + "' is already in the legend");
+    if (legend_.count(c)) error(line, charCol, std::string("'") + c + "' is already in the legend");
     LegendEntry e;
-    e.type = w[0];
+    e.type = w[0].text;
     e.line = line;
     if (eng::TypeRegistry::global().byName(e.type) == eng::kNoType) {
-        error(line, 3, "unknown object type '" + e.type + "'");
+        error(line, w[0].col, "unknown object type '" + e.type + "'");
     }
     for (std::size_t i = 1; i < w.size(); ++i) {
-        const auto eq = w[i].find('=');
+        const std::string& opt = w[i].text;
+        const auto eq = opt.find('=');
         double v = 0;
-        if (eq == std::string::npos || !toNumber(w[i].substr(eq + 1), v)) {
-            error(line, 0, "'" + w[i] + "' is not key=number");
+        if (eq == std::string::npos || !toNumber(opt.substr(eq + 1), v)) {
+            error(line, w[i].col, "'" + opt + "' is not key=number");
             continue;
         }
-        const std::string k = w[i].substr(0, eq);
+        const std::string k = opt.substr(0, eq);
+        const int valueCol = w[i].col + static_cast<int>(eq) + 1;
         if (k == "dx")
             e.dx = v;
         else if (k == "dy")
@@ -169,10 +213,12 @@ void Parser::legendLine(const std::string& raw, int line) {
             e.yscale = v;
         else if (k == "angle")
             e.angle = v;
-        else if (k == "blend")
+        else if (k == "blend" && isColour(v))
             e.blend = static_cast<std::uint32_t>(v);
+        else if (k == "blend")
+            error(line, valueCol, std::string("blend must be ") + kColourRange);
         else
-            error(line, 0, "unknown option '" + k + "'");
+            error(line, w[i].col, "unknown option '" + k + "'");
     }
     legend_[c] = e;
 }
@@ -187,14 +233,14 @@ LevelParse Parser::run(std::string_view text) {
         const std::string t = trim(raw);
         const bool comment = !t.empty() && t[0] == ';';
         if (part != Part::Grid && (t.empty() || comment)) continue;
-        const std::vector<std::string> w = words(t);
-        if (!w.empty() && w[0] == "legend" && w.size() == 1) {
+        const std::vector<Word> w = words(raw);
+        if (!w.empty() && w[0].text == "legend" && w.size() == 1) {
             part = Part::Legend;
             continue;
         }
-        if (!w.empty() && w[0] == "section") {
+        if (!w.empty() && w[0].text == "section") {
             part = Part::Grid;
-            sections_.push_back({w.size() > 1 ? w[1] : std::to_string(sections_.size() + 1), line, {}});
+            sections_.push_back({w.size() > 1 ? w[1].text : std::to_string(sections_.size() + 1), line, {}});
             continue;
         }
         switch (part) {
@@ -219,18 +265,11 @@ LevelParse Parser::run(std::string_view text) {
 }
 
 char Parser::cellAt(std::size_t row, std::size_t col, int& line, int& textCol) const {
-    for (const Section& s : sections_) {
-        std::size_t width = 0;
-        for (const GridRow& r : s.rows) width = std::max(width, r.cells.size());
-        if (col < width) {
-            const GridRow& r = s.rows[row];
-            line = r.line;
-            textCol = static_cast<int>(col) + 1;
-            return col < r.cells.size() ? r.cells[col] : kEmpty;
-        }
-        col -= width;
-    }
-    return kEmpty;
+    const ColumnPlace& at = columns_[col];
+    const GridRow& r = sections_[at.section].rows[row];
+    line = r.line;
+    textCol = static_cast<int>(at.col) + 1;
+    return at.col < r.cells.size() ? r.cells[at.col] : kEmpty;
 }
 
 bool Parser::isSolidCell(char c) const {
@@ -248,8 +287,8 @@ void Parser::checkAndBuild() {
         return;
     }
     const std::size_t rows = sections_.front().rows.size();
-    std::size_t columns = 0;
-    for (const Section& s : sections_) {
+    for (std::size_t n = 0; n < sections_.size(); ++n) {
+        const Section& s = sections_[n];
         if (s.rows.size() != rows) {
             error(s.line, 0,
                   "section '" + s.name + "' has " + std::to_string(s.rows.size()) + " rows; the first section has " +
@@ -257,8 +296,9 @@ void Parser::checkAndBuild() {
         }
         std::size_t width = 0;
         for (const GridRow& r : s.rows) width = std::max(width, r.cells.size());
-        columns += width;
+        for (std::size_t c = 0; c < width; ++c) columns_.push_back({n, c});
     }
+    const std::size_t columns = columns_.size();
     if (!errors_.empty()) return;
     if (columns == 0 || rows == 0) {
         error(sections_.front().line, 0, "room width is 0");
@@ -266,6 +306,10 @@ void Parser::checkAndBuild() {
     }
     room_.width = static_cast<double>(columns) * cell_;
     room_.height = static_cast<double>(rows) * cell_;
+    if (!std::isfinite(room_.width) || !std::isfinite(room_.height)) {
+        error(sections_.front().line, 0, "the room is too large for its cell size");
+        return;
+    }
     room_.source = file_;
 
     int runners = 0;
@@ -335,10 +379,12 @@ void loadLevels(eng::GameDefinition& def, const std::string& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) {
-        std::ifstream in(p, std::ios::binary);
-        std::stringstream text;
-        text << in.rdbuf();
-        LevelParse parsed = parseLevel(text.str(), p.string());
+        const eng::FileText text = eng::readRegularFile(p.string(), kMaxLevelBytes);
+        if (text.status != eng::FileText::Status::Read) {
+            def.addError(p.string() + ": cannot be read: " + text.why);
+            continue;
+        }
+        LevelParse parsed = parseLevel(text.text, p.string());
         for (std::string& e : parsed.errors) def.addError(std::move(e));
         if (parsed.room) {
             dressLevelRoom(*parsed.room);  // the five tile layers the backdrop tints

@@ -1,17 +1,23 @@
 // The advert layer.
 #include "platform/ad_service.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
-#include <fstream>
+
+#include "engine/file_read.h"
 
 namespace platform {
 
 namespace {
 
-std::string trim(const std::string& s) {
+// A settings file is a few short lines; anything larger is not one.
+constexpr std::size_t kMaxSettingsBytes = 64u << 10;
+
+std::string trim(std::string_view s) {
     const auto b = s.find_first_not_of(" \t\r");
     if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(" \t\r") - b + 1);
+    return std::string(s.substr(b, s.find_last_not_of(" \t\r") - b + 1));
 }
 
 }  // namespace
@@ -25,11 +31,21 @@ std::string AdService::configuredUnitId() {
         dir = std::string(home) + "/.config";
     else
         return {};
-    std::ifstream in(dir + "/kalvorin/settings.conf");
-    std::string line;
-    while (std::getline(in, line)) {
+    const std::string path = dir + "/kalvorin/settings.conf";
+    const eng::FileText file = eng::readRegularFile(path, kMaxSettingsBytes);
+    if (file.status == eng::FileText::Status::Read) return unitIdFromSettings(file.text);
+    if (file.status != eng::FileText::Status::Missing)
+        std::fprintf(stderr, "kalvorin: settings file %s not read: %s\n", path.c_str(), file.why.c_str());
+    return {};
+}
+
+std::string AdService::unitIdFromSettings(std::string_view text) {
+    while (!text.empty()) {
+        const auto end = std::min(text.find('\n'), text.size());
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(std::min(end + 1, text.size()));
         const auto eq = line.find('=');
-        if (eq != std::string::npos && trim(line.substr(0, eq)) == "ad-unit") return trim(line.substr(eq + 1));
+        if (eq != std::string_view::npos && trim(line.substr(0, eq)) == "ad-unit") return trim(line.substr(eq + 1));
     }
     return {};
 }

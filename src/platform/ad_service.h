@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -14,6 +15,8 @@ public:
     // KALVORIN_AD_UNIT, else the line "ad-unit = ID" of
     // $XDG_CONFIG_HOME/kalvorin/settings.conf (~/.config when unset), else "".
     static std::string configuredUnitId();
+    // The "ad-unit = ID" line of a settings file's text, else "".
+    static std::string unitIdFromSettings(std::string_view text);
 
     void init(const std::string& unitId);
     void load();

@@ -1,5 +1,9 @@
 // Room start order, restart, the room order's ends, unknown rooms, and room
 // files in Tiled's JSON format with their errors.
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -138,10 +142,22 @@ TEST(Room, ATiledMapBecomesARoom) {
 TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
     struct Case {
         const char* name;
-        const char* text;
+        std::string text;
         const char* fault;
     };
+    std::string deep = R"({"type": "objectgroup"})";
+    for (int n = 0; n < 40; ++n) deep = R"({"type": "group", "layers": [)" + deep + "]}";
+    const std::string oneSet = R"("tilesets": [{"firstgid": 1, "name": "S_FIVE"}], )";
     const Case cases[] = {
+        {"deep", R"({"layers": [)" + deep + "]}", "groups nested more than 32 deep"},
+        {"diagonal", "{" + oneSet + R"("layers": [{"type": "tilelayer", "width": 2, "data": [1, 536870914]}]})",
+         "layers[0].data[1]: a tile flipped diagonally (rotated) is not supported"},
+        {"negative", "{" + oneSet + R"("layers": [{"type": "tilelayer", "width": 1, "data": [-1]}]})",
+         "layers[0].data[0]: expected a tile number, not a negative one"},
+        {"hugetile", "{" + oneSet + R"("layers": [{"type": "tilelayer", "width": 1, "data": [4294967297]}]})",
+         "layers[0].data[0]: tile number out of range"},
+        {"visible", R"({"layers": [{"type": "group", "layers": [{"type": "tilelayer", "visible": "no"}]}]})",
+         "layers[0].layers[0].visible: expected true or false"},
         {"garbage", "{ not json", "not valid JSON"},
         {"empty", "", "not valid JSON"},
         {"overflow", R"({"width": 1e999})", "not valid JSON"},
@@ -155,6 +171,8 @@ TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
         {"layer", R"({"layers": [{"type": "wobbly"}]})", "layers[0]: unknown layer type"},
         {"layertype", R"({"layers": [{"type": 5}]})", "layers[0].type: expected a text"},
         {"size", R"({"width": -3})", "room size must be positive"},
+        {"bigcolour", R"({"properties": [{"name": "background", "value": 16777216}]})", "colour out of range"},
+        {"minuscolour", R"({"properties": [{"name": "background", "value": -7}]})", "colour out of range"},
     };
     for (const Case& c : cases) {
         auto def = fixture::makeDefinition();
@@ -164,6 +182,68 @@ TEST(Room, BadRoomFilesNameTheFileThePlaceAndTheFault) {
         EXPECT_NE(def->errors()[0].find(path), std::string::npos) << def->errors()[0];
         EXPECT_NE(def->errors()[0].find(c.fault), std::string::npos) << def->errors()[0];
     }
+}
+
+TEST(Room, AFolderOrAFifoIsNoRoomFile) {
+    const std::string folder = std::string(KALVORIN_BIN_DIR) + "/engine_test_folder.json";
+    const std::string fifo = std::string(KALVORIN_BIN_DIR) + "/engine_test_fifo.json";
+    std::filesystem::remove_all(folder);
+    std::filesystem::remove(fifo);
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    for (const std::string& path : {folder, fifo}) {
+        auto def = fixture::makeDefinition();
+        EXPECT_FALSE(def->loadRoomFile(path));
+        ASSERT_EQ(def->errors().size(), 1u);
+        EXPECT_NE(def->errors()[0].find(path + ": cannot be read"), std::string::npos) << def->errors()[0];
+    }
+}
+
+// A hidden layer stays hidden whatever its kind, and so does all of a hidden group.
+TEST(Room, AHiddenLayerOfEveryKindIsNotShown) {
+    const std::string path = writeFile("LVL_HIDDEN.json", R"({
+      "type": "map", "width": 4, "height": 4, "tilewidth": 32, "tileheight": 32,
+      "tilesets": [{"firstgid": 1, "name": "S_FIVE"}],
+      "layers": [
+        {"type": "tilelayer", "width": 1, "data": [1], "visible": false,
+         "properties": [{"name": "depth", "type": "int", "value": 10}]},
+        {"type": "tilelayer", "width": 1, "data": [1],
+         "properties": [{"name": "depth", "type": "int", "value": 20}]},
+        {"type": "objectgroup", "visible": false, "objects": [{"type": "RoomStarter", "x": 1, "y": 0}]},
+        {"type": "objectgroup", "objects": [{"type": "RoomStarter", "x": 2, "y": 0}]},
+        {"type": "imagelayer", "image": "S_FIVE.png", "visible": false},
+        {"type": "group", "visible": false, "layers": [
+          {"type": "imagelayer", "image": "S_FIVE.png"},
+          {"type": "tilelayer", "width": 1, "data": [1], "properties": [{"name": "depth", "type": "int", "value": 30}]},
+          {"type": "group", "layers": [{"type": "objectgroup", "objects": [{"type": "RoomStarter", "x": 3, "y": 0}]}]}]}]
+    })");
+    auto def = fixture::makeDefinition();
+    def->addType<Starter>();
+    ASSERT_TRUE(def->loadRoomFile(path)) << (def->errors().empty() ? "" : def->errors().front());
+    const RoomData* r = def->room("engine_test_LVL_HIDDEN");
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->tileLayers.size(), 3u);
+    EXPECT_FALSE(r->tileLayers[0].visible);
+    EXPECT_TRUE(r->tileLayers[1].visible);
+    EXPECT_FALSE(r->tileLayers[2].visible);
+    ASSERT_EQ(r->backgrounds.size(), 2u);
+    EXPECT_FALSE(r->backgrounds[0].visible);
+    EXPECT_FALSE(r->backgrounds[1].visible);
+
+    World w(def, 1);
+    w.start("engine_test_LVL_HIDDEN");
+    w.step();
+    std::vector<std::pair<double, bool>> shown;
+    for (const Instance* i : w.allInstances()) shown.emplace_back(i->x, i->visible);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::pair<double, bool>>{{1, false}, {2, true}, {3, false}}));
+    int tiles = 0;
+    for (const DrawCmd& c : w.drawList().room)
+        tiles += c.kind == DrawKind::Sprite && c.sprite == def->spriteId("S_FIVE");
+    int backgrounds = 0;
+    for (const DrawCmd& c : w.drawList().room) backgrounds += c.kind == DrawKind::Tiled;
+    EXPECT_EQ(tiles, 1) << "only the shown tile layer's tile is drawn";
+    EXPECT_EQ(backgrounds, 0);
 }
 
 TEST(Room, ValidationReportsUnknownTypesInRooms) {

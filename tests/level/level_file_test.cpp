@@ -99,9 +99,21 @@ TEST(LevelFile, RejectsBadLevelsNamingTheFileAndThePlace) {
          "bad.lvl:9: section 'b' has 2 rows; the first section has 3"},
         {"no room name", "legend\nR object294\nsection a\n#\nR\n#\n", "the level names no room"},
         {"a setting that is not a number", "room A\ncell big\n" + head.substr(18) + "section a\n#\nR\n#\n",
-         "bad.lvl:2: 'big' is not a number"},
+         "bad.lvl:2:6: 'big' is not a number"},
+        {"a setting that is not finite", "room A\ncell inf\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:6: 'inf' is not a number"},
+        {"a negative colour", "room A\nbackground -7\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:12: background must be a whole number from 0 to 16777215"},
+        {"a colour too large", "room A\nbackground 1e300\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:12: background must be a whole number from 0 to 16777215"},
+        {"a colour not whole", "room A\nbackground 2.5\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:12: background must be a whole number from 0 to 16777215"},
+        {"a negative blend", "room A\nlegend\n# O_BLOQUE_SOLIDO blend=-1\nR object294\nsection a\n#\nR\n#\n",
+         "bad.lvl:3:25: blend must be a whole number from 0 to 16777215"},
+        {"a blend too large", "room A\nlegend\n# O_BLOQUE_SOLIDO\nR object294 blend=16777216\nsection a\n#\nR\n#\n",
+         "bad.lvl:4:19: blend must be a whole number"},
         {"an unknown option", "room A\nlegend\n# O_BLOQUE_SOLIDO\nR object294 spin=3\nsection a\n#\nR\n#\n",
-         "bad.lvl:4: unknown option 'spin'"},
+         "bad.lvl:4:13: unknown option 'spin'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -110,6 +122,24 @@ TEST(LevelFile, RejectsBadLevelsNamingTheFileAndThePlace) {
         std::string all;
         for (const std::string& e : p.errors) all += e + "\n";
         EXPECT_NE(all.find(c.error), std::string::npos) << all;
+    }
+}
+
+// A vertical tab or form feed is blank like a space wherever it stands: a
+// header line of nothing else once crashed the loader.
+TEST(LevelFile, EveryBlankCharacterIsBlankEverywhere) {
+    registerTypes();
+    for (const char* blank : {"\v", "\f", "\t", "\r"}) {
+        SCOPED_TRACE(static_cast<int>(blank[0]));
+        const std::string b = blank;
+        const std::string text = b + "\nroom" + b + "N_KALVORIN_02\n" + b + "\nbackground" + b + "5" + b +
+                                 "\nlegend\n" + b + "\n#" + b + "O_BLOQUE_SOLIDO" + b + "dy=2\nR object294\n" + b +
+                                 "\nsection" + b + "a\n##\nR.\n##\n" + b + "\n";
+        const game::LevelParse p = game::parseLevel(text, "blank.lvl");
+        ASSERT_TRUE(p.errors.empty()) << p.errors.front();
+        EXPECT_EQ(p.room->name, "N_KALVORIN_02");
+        EXPECT_EQ(p.room->background, 5u);
+        EXPECT_NE(placedAt(*p.room, "O_BLOQUE_SOLIDO", 64, 2), nullptr);
     }
 }
 

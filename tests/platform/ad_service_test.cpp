@@ -1,6 +1,7 @@
 // The advert layer's identifier setting: environment first, then the config
 // file, else empty; and calls recorded in order.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,16 @@ TEST(AdService, IdentifierComesFromEnvironmentThenConfigFile) {
     setenv("KALVORIN_AD_UNIT", "unit-from-env", 1);
     EXPECT_EQ(AdService::configuredUnitId(), "unit-from-env");
     unsetenv("KALVORIN_AD_UNIT");
+
+    // A settings file that is not a regular file is passed over at once.
+    std::filesystem::remove(config + "/kalvorin/settings.conf");
+    ASSERT_EQ(::mkfifo((config + "/kalvorin/settings.conf").c_str(), 0644), 0);
+    EXPECT_EQ(AdService::configuredUnitId(), "");
+    std::filesystem::remove(config + "/kalvorin/settings.conf");
+    std::filesystem::create_directories(config + "/kalvorin/settings.conf");
+    EXPECT_EQ(AdService::configuredUnitId(), "");
+    std::filesystem::remove(config + "/kalvorin/settings.conf");
+    unsetenv("XDG_CONFIG_HOME");
 }
 
 TEST(AdService, BackendRecordsCallsAndFallsBackToTheSetting) {
