@@ -261,7 +261,7 @@ namespace eng_disk {
 namespace fs = std::filesystem;
 
 fs::path freshFolder(const std::string& name) {
-    const fs::path dir = fs::path(KALVORIN_BIN_DIR) / "engine_test_saves" / name;
+    const fs::path dir = fs::path(KALVORIN_BIN_DIR) / "engine_test_disk_saves" / name;
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;
