@@ -138,6 +138,11 @@ void registerLevelRoomCode(eng::GameDefinition& def) {
         const LevelRoom row = r;
         def.setCreationCode(r.name, [row](eng::World& w) { setUpLevelRoom(w, row); });
     }
+    // The pieces' showcase is set up like an empty-set level, without music.
+    if (def.room(kShowcaseRoom)) {
+        const LevelRoom row{std::string(kShowcaseRoom), LevelSet::Vacio, 0};
+        def.setCreationCode(std::string(kShowcaseRoom), [row](eng::World& w) { setUpLevelRoom(w, row); });
+    }
 }
 
 }  // namespace game

@@ -34,6 +34,9 @@ void setUpLevelRoom(eng::World& w, const LevelRoom& r);
 // Gives every level room the definition holds its creation code.
 void registerLevelRoomCode(eng::GameDefinition& def);
 
+// The level pieces' showcase: a level room outside the room order.
+inline constexpr std::string_view kShowcaseRoom = "LVL_PIEZAS";
+
 // The pause button's place in the overlay.
 inline constexpr double kPauseButtonX = 850, kPauseButtonY = 30;
 

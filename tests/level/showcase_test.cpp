@@ -1,0 +1,57 @@
+// The pieces' showcase in the real game: its committed script completes it,
+// every orb it holds at acts (a ring each), the theme turns violet and back
+// to red, and the teleport brings the cube back.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/defaults.h"
+#include "core/game_run.h"
+#include "core/registration.h"
+#include "effects/O_ONDA.h"
+#include "level/O_GG.h"
+#include "level/O_MUERTE_01.h"
+#include "level/level_rooms.h"
+#include "platform/input_script.h"
+#include "platform/script_player.h"
+
+namespace {
+
+std::shared_ptr<const eng::GameDefinition> realGame() {
+    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    return def;
+}
+
+std::vector<platform::ScriptEvent> script() {
+    std::ifstream in(std::string(KALVORIN_DATA_DIR) + "/levels/LVL_PIEZAS.input");
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::ScriptParseResult r = platform::parseInputScript(text.str());
+    EXPECT_EQ(r.error, "");
+    return r.events;
+}
+
+TEST(Showcase, TheCommittedScriptCompletesItThroughEveryPiece) {
+    ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();
+    eng::World w(realGame(), 1);
+    platform::ScriptPlayer player(script());
+    game::prepareDirectStart(w);
+    w.start(std::string(game::kShowcaseRoom));
+    int rings = 0, violetSteps = 0;
+    for (int i = 0; i < 60 * 60 && !w.exists<game::O_GG>() && !w.exists<game::O_MUERTE_01>(); ++i) {
+        EXPECT_EQ(player.deliver(w), "");
+        const int before = w.count<game::O_ONDA>();
+        w.step();
+        if (w.count<game::O_ONDA>() > before) ++rings;
+        if (game::gs(w).color[0] == 12) ++violetSteps;
+    }
+    ASSERT_TRUE(w.exists<game::O_GG>()) << "no finish by step " << w.stepCount();
+    EXPECT_GE(rings, 3) << "each held orb rings";
+    EXPECT_GT(violetSteps, 0);
+    EXPECT_EQ(game::gs(w).color[0], 3);
+    for (int i = 0; i < 300 && w.roomName() != "MENU_LVS"; ++i) w.step();
+    EXPECT_EQ(w.roomName(), "MENU_LVS");
+}
+
+}  // namespace
