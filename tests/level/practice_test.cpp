@@ -21,16 +21,9 @@ namespace {
 // Where the two buttons stand in the unzoomed view.
 constexpr double kSystemX = 1024 / 2.56, kQuitaX = 1024 / 1.56, kButtonsY = 575 / 1.4;
 
-void addButtonSprites(eng::GameDefinition& d) {
-    for (const char* name : {"S_PRACTICE_SYSTEM", "S_QUITA_ORBE"})
-        d.addSprite(lv::sprite(name, 1, 128, 128, 64, 64, 0, 0, 128, 128));
-}
-
 class Practice {
 public:
-    Practice()
-        : run_({tools::placed("O_PRACTICE_SYSTEM", 0, 0), tools::placed("O_QUITA_ORBE", 0, 0)}, false,
-               addButtonSprites) {}
+    Practice() : run_({tools::placed("O_PRACTICE_SYSTEM", 0, 0), tools::placed("O_QUITA_ORBE", 0, 0)}) {}
     tools::Bare& run() { return run_; }
 
     // One key press and its release, over two steps.

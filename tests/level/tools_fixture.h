@@ -1,6 +1,7 @@
 // A bare room for the developer aids and the leftover object types: no level
-// creation code, the instances the test places, a save store in memory and a
-// clock the test sets. Level rooms use level_fixture.h instead.
+// creation code, the instances the test places, the game's own sprites (so
+// sizes and masks are the real ones), a save store in memory and a clock the
+// test sets. Level rooms use level_fixture.h instead.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -47,6 +48,7 @@ public:
                   const std::function<void(eng::GameDefinition&)>& extra = {})
         : def_(std::make_shared<eng::GameDefinition>()), store_(std::make_shared<eng::MemorySaveStore>()) {
         def_->setState([] { return std::make_unique<game::GameState>(); });
+        def_->loadSprites(std::string(KALVORIN_BIN_DIR) + "/assets/sprites/manifest.json");
         game::registerCore(*def_);
         game::registerLevel(*def_);
         game::registerModes(*def_);

@@ -1,5 +1,6 @@
 // Start-up pictures: the splash, the loading bar, the opening transition,
-// the level cover, the freeze marker and the save badge.
+// the level cover, the freeze marker and the save badge; and the pictures and
+// markers of the small leftover objects.
 //
 // Frame counts set how long these play (the engine advances one frame per
 // step unless the object sets another speed), so they are kept short: the
@@ -175,9 +176,39 @@ void paintTintBadge(Canvas& c, int) {
     c.fill(outline(offset(s, -2), 4), kWhite);
 }
 
+// Markers of the small leftover objects, so a developer room shows where they
+// stand: a dim tile with a neon rim and a glyph.
+ShapeP rightGlyph(float x, float y, float s) { return arrowGlyph(x, y, s, 0); }
+ShapeP breakGlyph(float x, float y, float s) { return crossGlyph(x, y, s); }
+ShapeP twoTapsGlyph(float x, float y, float s) {
+    return unite(circle(x - s * 0.25f, y, s * 0.16f), circle(x + s * 0.25f, y, s * 0.16f));
+}
+ShapeP wallGlyph(float x, float y, float s) {
+    return unite(rect(x - s * 0.4f, y - s * 0.45f, x - s * 0.2f, y + s * 0.45f),
+                 rect(x + s * 0.2f, y - s * 0.45f, x + s * 0.4f, y + s * 0.45f));
+}
+ShapeP barGlyph(float x, float y, float s) { return roundRect(x, y, s * 0.45f, s * 0.1f, s * 0.08f); }
+ShapeP flipsGlyph(float x, float y, float s) {
+    return unite(arrowGlyph(x - s * 0.18f, y, s * 0.6f, 0), arrowGlyph(x + s * 0.18f, y, s * 0.6f, 0));
+}
+
+void addMarker(Registry& r, const std::string& name, Rgba accent, ShapeP (*glyph)(float, float, float)) {
+    r.add({name, 1, 64, 64, 0, 0, MaskBox{4, 4, 60, 60}, [=](Canvas& c, int) {
+               neonPanel(c, roundRect(32, 32, 26, 26, 8), accent, 6, 3);
+               c.fill(glyph(32, 32, 30), mix(accent, kWhite, 0.5f));
+           }});
+}
+
 }  // namespace
 
 void addStartup(Registry& r) {
+    addMarker(r, "S_OBJECT323", kCyan, rightGlyph);
+    addMarker(r, "S_FLIPS", kMagenta, flipsGlyph);
+    addMarker(r, "S_OBJECT305", kRed, breakGlyph);
+    addMarker(r, "S_DOBLE_TAP_TECNOLOGI", kBlue, twoTapsGlyph);
+    addMarker(r, "S_PAREDES", kOrange, wallGlyph);
+    addMarker(r, "S_BARRA", kYellow, barGlyph);
+    addMarker(r, "S_OBJECT328", kYellow, barGlyph);
     r.add({"S_EXIT_GAME", 6, 64, 64, 32, 32, MaskBox{8, 8, 56, 56}, paintExitSign});
     r.add({"sprite515", 60, 64, 64, 32, 32, MaskBox{8, 8, 56, 56}, paintClosingDoor});
     r.add({"S_COLORKJEFIUHDSKFH", 1, 64, 64, 32, 32, MaskBox{6, 6, 58, 58}, paintTintBadge});
