@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/game_object.h"
-#include "core/named_types.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
@@ -20,7 +19,7 @@ public:
 };
 
 // The cube's layers follow the cube, at the runner's x.
-inline LayerFollow cubeFollow() { return {typeNamed("P_BALL_NORMAL"), typeNamed("object294")}; }
+inline LayerFollow cubeFollow() { return followModeAtRunner("P_BALL_NORMAL"); }
 
 // The cube icons are numbered 0 to this.
 inline constexpr int kLastCubeIcon = 142;

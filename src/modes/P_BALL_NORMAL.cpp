@@ -93,13 +93,7 @@ void P_BALL_NORMAL::onAlarm(int n) {
 void P_BALL_NORMAL::onBeginStep() {
     eng::World& w = world();
     GameState& s = gs(w);
-    const eng::TypeId flame = typeNamed("O_FLAMITA_XD");
-    if (flame != eng::kNoType) {
-        for (eng::Instance* f : w.instancesOf(flame)) {
-            f->x = x;
-            f->y = y;
-        }
-    }
+    carryFlame(*this);
     if (s.modo[0] == static_cast<int>(Flight::None) && sideTest(*this, kBeginSideTest)) return;
     if (touchReleasedEither(w)) s.modo[0] = static_cast<int>(Flight::None);
 }

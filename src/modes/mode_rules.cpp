@@ -41,6 +41,32 @@ void pullTowardGround(O_PLAYER_CONTROL& mode, double g) {
     mode.gravityDirection = gs(mode).gravedad[0] == -1 ? kUp : kDown;
 }
 
+void pullAwayFromGround(O_PLAYER_CONTROL& mode, double g) {
+    mode.gravity = g;
+    mode.gravityDirection = gs(mode).gravedad[0] == -1 ? kDown : kUp;
+}
+
+int towardGround(const GameState& s) {
+    if (s.gravedad[0] == 1) return 1;
+    if (s.gravedad[0] == -1) return -1;
+    return 0;
+}
+
+void carryFlame(O_PLAYER_CONTROL& mode) {
+    const eng::TypeId flame = typeNamed("O_FLAMITA_XD");
+    if (flame == eng::kNoType) return;
+    for (eng::Instance* f : mode.world().instancesOf(flame)) {
+        f->x = mode.x;
+        f->y = mode.y;
+    }
+}
+
+void publishSizeAndAngle(O_PLAYER_CONTROL& mode) {
+    GameState& s = gs(mode);
+    s.teni = mode.tamano;
+    s.xang = mode.angle;
+}
+
 void refreshGravity(O_PLAYER_CONTROL& mode, double g) {
     if (freeBelow(mode)) pullTowardGround(mode, g);
 }

@@ -36,6 +36,16 @@ bool freeBelow(const O_PLAYER_CONTROL& mode);
 void refreshGravity(O_PLAYER_CONTROL& mode, double g);
 // Sets the pull of g toward the ground of `gravedad`.
 void pullTowardGround(O_PLAYER_CONTROL& mode, double g);
+// Sets the pull of g away from the ground of `gravedad`.
+void pullAwayFromGround(O_PLAYER_CONTROL& mode, double g);
+// 1 under `gravedad` 1, -1 under -1, 0 for another value: the sign of a
+// speed toward the ground.
+int towardGround(const GameState& s);
+
+// Moves every flight flame to the mode's position.
+void carryFlame(O_PLAYER_CONTROL& mode);
+// Publishes the size and the mode's own angle for the icon layers.
+void publishSizeAndAngle(O_PLAYER_CONTROL& mode);
 
 // Steps 2 to 6 of the shared landing: flight ends, the runner's x, the
 // contact moves and the vertical speed cleared.

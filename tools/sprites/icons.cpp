@@ -210,6 +210,26 @@ void paintLayer3(Canvas& c, int n) {
 // quarter turn looks like the start again, so 24 frames loop seamlessly;
 // frame 0 is the resting pose the landing shows.
 constexpr int k3dFrames = 24;
+constexpr int k3dShipFrames = 8;
+
+// The modes are drawn by their layers; their own picture is only a frame.
+void paintModeMask(Canvas& c, int) { c.fill(outline(roundRect(64, 64, 52, 52, 6), 3), withAlpha(kWhite, 0.6f)); }
+
+// The 3D set's ship skin: a lit wedge with a cockpit bubble whose glint
+// sweeps across, in the 3D cube's colours.
+void paint3dShip(Canvas& c, int f) {
+    const float sweep = static_cast<float>(f) / k3dShipFrames;
+    ShapeP hull = polygon({{14, 74}, {40, 56}, {96, 52}, {116, 66}, {104, 86}, {28, 88}});
+    c.glow(hull, 6, withAlpha(kCyan, 0.4f));
+    c.fill(hull, Paint::linear({0, 52}, kMagenta, {0, 88}, hex(0x5A0A4C)));
+    ShapeP top = polygon({{40, 56}, {96, 52}, {116, 66}, {58, 68}});
+    c.fill(top, Paint::linear({0, 52}, kCyan, {0, 68}, hex(0x137C8A)));
+    c.fill(outline(hull, 2.5f), hex(0xFFD8F6));
+    ShapeP bubble = circle(66, 50, 14);
+    c.fill(bubble, Paint::linear({0, 36}, withAlpha(kCyan, 0.9f), {0, 64}, withAlpha(kBlue, 0.6f)));
+    c.fill(outline(bubble, 2), kWhite);
+    c.fill(circle(56 + 20 * sweep, 46, 3), withAlpha(kWhite, 0.85f));
+}
 void paint3dCube(Canvas& c, int f) {
     const float turn = (f * 90.f / k3dFrames + 20) * 3.14159265f / 180, tilt = -0.45f;
     struct P3 {
@@ -260,6 +280,18 @@ void paint3dCube(Canvas& c, int f) {
 
 void addIcons(Registry& r) {
     r.add({"S_ICONOS_3D_CUBO", k3dFrames, kSize, kSize, 64, 64, std::nullopt, paint3dCube});
+    r.add({"S_ICONOS_3D_NAVE", k3dShipFrames, kSize, kSize, 64, 64, std::nullopt, paint3dShip});
+    // The ship's collision mask, flatter than the cube's: its create-time
+    // side test runs at scale 1, and at a cube's resting height it must not
+    // reach into the floor (28 px below its origin at most).
+    r.add({"S_MASCARA_NAVE", 1, kSize, kSize, 64, 64, MaskBox{24, 38, 104, 90}, paint3dShip});
+    // The other modes' mask, a little inside the cube's: made where a cube
+    // rests, a mode whose scale grows from 0.45 to 0.5 after its first small
+    // fall still clears the floor.
+    r.add({"S_MASCARA_MODOS", 1, kSize, kSize, 64, 64, MaskBox{12, 12, 116, 116}, paintModeMask});
+    // The wave turns its mask by its 35 degree heading: turned, it still
+    // reaches no further than a resting cube's.
+    r.add({"S_MASCARA_WAVE", 1, kSize, kSize, 64, 64, MaskBox{24, 24, 104, 104}, paintModeMask});
     r.add({"S_ICONOS_CUBO", kCubeIcons, kSize, kSize, 64, 64, std::nullopt, paintLayer1});
     r.add({"S_ICONOS_CUBO_2", kCubeIcons, kSize, kSize, 64, 64, std::nullopt, paintLayer2});
     r.add({"S_ICONOS_CUBO_3", kCubeIcons, kSize, kSize, 64, 64, std::nullopt, paintLayer3});

@@ -1,0 +1,16 @@
+#include "icons/ball_layers.h"
+
+namespace game {
+
+LayerFollow ballFollow() { return followModeAtRunner("P_GRAVITY_NORMAL"); }
+
+double ballRoll(const GameState& s) {
+    const bool right = s.dimension[0] == 0, left = s.dimension[0] == 1;
+    const bool down = s.gravedad[0] == 1, up = s.gravedad[0] == -1;
+    // Clockwise (negative) rolling right on a floor or left under a ceiling.
+    if ((right && down) || (left && up)) return -kBallRoll;
+    if ((right && up) || (left && down)) return kBallRoll;
+    return 0;
+}
+
+}  // namespace game
