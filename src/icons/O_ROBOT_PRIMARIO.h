@@ -7,7 +7,9 @@ namespace game {
 
 class O_ROBOT_PRIMARIO : public RobotLayer<O_ROBOT_PRIMARIO> {
 public:
-    static void describe(eng::TypeBuilder<O_ROBOT_PRIMARIO>& t) { t.name("O_ROBOT_PRIMARIO").sprite("S_ROBOT_PRIMO_01").depth(-100); }
+    static void describe(eng::TypeBuilder<O_ROBOT_PRIMARIO>& t) {
+        t.name("O_ROBOT_PRIMARIO").sprite("S_ROBOT_PRIMO_01").depth(-100);
+    }
 
     static constexpr const char* kRun = "S_ROBOT_PRIMO_";
     static constexpr const char* kRising = "S_ROBOT_SALTO_PRIMO";

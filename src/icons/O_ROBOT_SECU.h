@@ -7,7 +7,9 @@ namespace game {
 
 class O_ROBOT_SECU : public RobotLayer<O_ROBOT_SECU> {
 public:
-    static void describe(eng::TypeBuilder<O_ROBOT_SECU>& t) { t.name("O_ROBOT_SECU").sprite("S_ROBOT_SECU_01").depth(-101); }
+    static void describe(eng::TypeBuilder<O_ROBOT_SECU>& t) {
+        t.name("O_ROBOT_SECU").sprite("S_ROBOT_SECU_01").depth(-101);
+    }
 
     static constexpr const char* kRun = "S_ROBOT_SECU_";
     static constexpr const char* kRising = "S_ROBOT_SALTO_SECU";

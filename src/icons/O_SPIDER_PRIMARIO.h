@@ -7,7 +7,9 @@ namespace game {
 
 class O_SPIDER_PRIMARIO : public SpiderLayer<O_SPIDER_PRIMARIO> {
 public:
-    static void describe(eng::TypeBuilder<O_SPIDER_PRIMARIO>& t) { t.name("O_SPIDER_PRIMARIO").sprite("S_ARANA_01").depth(-100); }
+    static void describe(eng::TypeBuilder<O_SPIDER_PRIMARIO>& t) {
+        t.name("O_SPIDER_PRIMARIO").sprite("S_ARANA_01").depth(-100);
+    }
 
     static constexpr const char* kPrefix = "S_ARANA_";
     static constexpr const char* kSuffix = "";

@@ -7,7 +7,9 @@ namespace game {
 
 class O_SWING_SECUNDARIO : public SwingLayer<O_SWING_SECUNDARIO> {
 public:
-    static void describe(eng::TypeBuilder<O_SWING_SECUNDARIO>& t) { t.name("O_SWING_SECUNDARIO").sprite(kSheet).depth(-101); }
+    static void describe(eng::TypeBuilder<O_SWING_SECUNDARIO>& t) {
+        t.name("O_SWING_SECUNDARIO").sprite(kSheet).depth(-101);
+    }
 
     static constexpr const char* kSheet = "S_SWING_SECUNDARIO";
     static constexpr LayerTint kTint = LayerTint::Colour2;

@@ -7,7 +7,9 @@ namespace game {
 
 class O_VOIDER_SECUNDARIO : public VoiderLayer<O_VOIDER_SECUNDARIO> {
 public:
-    static void describe(eng::TypeBuilder<O_VOIDER_SECUNDARIO>& t) { t.name("O_VOIDER_SECUNDARIO").sprite("S_VOIDER_SECUNDARIO_01").depth(-101); }
+    static void describe(eng::TypeBuilder<O_VOIDER_SECUNDARIO>& t) {
+        t.name("O_VOIDER_SECUNDARIO").sprite("S_VOIDER_SECUNDARIO_01").depth(-101);
+    }
 
     static constexpr const char* kPrefix = "S_VOIDER_SECUNDARIO_";
     static constexpr LayerTint kTint = LayerTint::Colour2;

@@ -7,7 +7,9 @@ namespace game {
 
 class S_SPIDER_SECUNDARIO : public SpiderLayer<S_SPIDER_SECUNDARIO> {
 public:
-    static void describe(eng::TypeBuilder<S_SPIDER_SECUNDARIO>& t) { t.name("S_SPIDER_SECUNDARIO").sprite("S_ARANA_01_new").depth(-101); }
+    static void describe(eng::TypeBuilder<S_SPIDER_SECUNDARIO>& t) {
+        t.name("S_SPIDER_SECUNDARIO").sprite("S_ARANA_01_new").depth(-101);
+    }
 
     static constexpr const char* kPrefix = "S_ARANA_";
     static constexpr const char* kSuffix = "_new";

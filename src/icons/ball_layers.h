@@ -4,12 +4,13 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The ball icons are numbered 0 to this.
-inline constexpr int kLastBallIcon = 43;
+inline constexpr int kLastBallIcon = kDrawnIcons[static_cast<int>(IconCategory::Ball)].last;
 inline constexpr double kBallRoll = 8;
 
 LayerFollow ballFollow();

@@ -8,12 +8,13 @@
 #include <string_view>
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The robot icons with pictures are numbered 1 to this.
-inline constexpr int kLastRobotIcon = 26;
+inline constexpr int kLastRobotIcon = kDrawnIcons[static_cast<int>(IconCategory::Robot)].last;
 inline constexpr double kRobotCycleSpeed = 0.5;
 
 LayerFollow robotFollow();

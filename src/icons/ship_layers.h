@@ -6,12 +6,13 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The ship icons are numbered 0 to this.
-inline constexpr int kLastShipIcon = 49;
+inline constexpr int kLastShipIcon = kDrawnIcons[static_cast<int>(IconCategory::Ship)].last;
 // The rider stands this far from the ship's layer 2, at every size.
 inline constexpr double kShipRiderOffset = 12;
 
@@ -72,7 +73,7 @@ public:
 
     LayerSize size;
 
-    static constexpr int kLastCubeIconNumber = 142;
+    static constexpr int kLastCubeIconNumber = kDrawnIcons[static_cast<int>(IconCategory::Cube)].last;
 };
 
 }  // namespace game

@@ -5,12 +5,13 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The spider icons with pictures are numbered 1 to this.
-inline constexpr int kLastSpiderIcon = 17;
+inline constexpr int kLastSpiderIcon = kDrawnIcons[static_cast<int>(IconCategory::Spider)].last;
 inline constexpr double kSpiderCycleSpeed = 0.5;
 
 LayerFollow spiderFollow();

@@ -7,12 +7,13 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The swing icons are numbered 0 to this.
-inline constexpr int kLastSwingIcon = 8;
+inline constexpr int kLastSwingIcon = kDrawnIcons[static_cast<int>(IconCategory::Swing)].last;
 
 // Size := `teni`, angle := `xang`, then on the swing: at the runner's x
 // for a layer, at the swing's own x for the flame.

@@ -53,8 +53,6 @@ void ufoRiderFollow(eng::Instance& layer, LayerSize& size) {
     }
 }
 
-void ufoRiderTransform(eng::Instance& layer, const LayerSize& size) {
-    transformMirrored(layer, size, 0.5);
-}
+void ufoRiderTransform(eng::Instance& layer, const LayerSize& size) { transformMirrored(layer, size, 0.5); }
 
 }  // namespace game

@@ -11,12 +11,13 @@
 #include <cstdint>
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The UFO icons are numbered 0 to this.
-inline constexpr int kLastUfoIcon = 34;
+inline constexpr int kLastUfoIcon = kDrawnIcons[static_cast<int>(IconCategory::Ufo)].last;
 
 LayerFollow ufoFollow();
 // The UFO being made right now (the newest one).
@@ -79,7 +80,7 @@ public:
     LayerSize size;
     std::uint64_t madeBy = 0;
 
-    static constexpr int kLastRiderIcon = 142;
+    static constexpr int kLastRiderIcon = kDrawnIcons[static_cast<int>(IconCategory::Cube)].last;
 };
 
 }  // namespace game

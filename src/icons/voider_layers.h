@@ -9,12 +9,13 @@
 #include <cstdint>
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The voider icons with pictures are numbered 1 to this.
-inline constexpr int kLastVoiderIcon = 6;
+inline constexpr int kLastVoiderIcon = kDrawnIcons[static_cast<int>(IconCategory::Voider)].last;
 
 LayerFollow voiderFollow();
 std::uint64_t voiderMaker(eng::World& w);

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "core/game_object.h"
+#include "icons/icon_choices.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
 
 // The wave icons are numbered 0 to this.
-inline constexpr int kLastWaveIcon = 35;
+inline constexpr int kLastWaveIcon = kDrawnIcons[static_cast<int>(IconCategory::Wave)].last;
 
 LayerFollow waveFollow();
 

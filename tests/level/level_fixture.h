@@ -168,15 +168,17 @@ private:
         d.addSprite(sprite("S_MASCARA_WAVE", 1, 128, 128, 64, 64, 24, 24, 104, 104));
         // Every family's sheets, by frame count, and the per-icon sprites.
         const std::pair<const char*, int> sheets[] = {
-            {"S_NAVE_NORMAL_02", 50}, {"S_NAVE_SECUNDARIA", 50},  {"S_NAVE_TERCERA", 50},     {"S_BALL_NORMAL", 44},
-            {"S_BALL_SECUNDARIO", 44}, {"S_BALL_TERCERA", 44},    {"S_UFO_PRIMARIO", 35},     {"S_UFO_SECUNDARIO", 35},
-            {"S_UFO_TERCERO", 35},     {"S_WAVE_PRIMARIO", 36},   {"S_WAVE_SECUNDARIO", 36},  {"S_WAVE_TERCERO", 36},
-            {"S_SWING_PRIMARIO_01", 9}, {"S_SWING_SECUNDARIO", 9}, {"S_SWING_FLAMITAS", 4},   {"S_ROBOT_SALTO_PRIMO", 26},
-            {"S_ROBOT_SALTO_SECU", 26}, {"S_ICONOS_3D_CUBO", 24},  {"S_ICONOS_3D_NAVE", 8}};
+            {"S_NAVE_NORMAL_02", 50},    {"S_NAVE_SECUNDARIA", 50},  {"S_NAVE_TERCERA", 50},
+            {"S_BALL_NORMAL", 44},       {"S_BALL_SECUNDARIO", 44},  {"S_BALL_TERCERA", 44},
+            {"S_UFO_PRIMARIO", 35},      {"S_UFO_SECUNDARIO", 35},   {"S_UFO_TERCERO", 35},
+            {"S_WAVE_PRIMARIO", 36},     {"S_WAVE_SECUNDARIO", 36},  {"S_WAVE_TERCERO", 36},
+            {"S_SWING_PRIMARIO_01", 9},  {"S_SWING_SECUNDARIO", 9},  {"S_SWING_FLAMITAS", 4},
+            {"S_ROBOT_SALTO_PRIMO", 26}, {"S_ROBOT_SALTO_SECU", 26}, {"S_ICONOS_3D_CUBO", 24},
+            {"S_ICONOS_3D_NAVE", 8}};
         for (const auto& [name, frames] : sheets) d.addSprite(sprite(name, frames, 128, 128, 64, 64, 0, 0, 128, 128));
-        const std::pair<const char*, int> perIcon[] = {{"S_ROBOT_PRIMO_%02d", 26},        {"S_ROBOT_SECU_%02d", 26},
-                                                       {"S_ARANA_%02d", 17},              {"S_ARANA_%02d_new", 17},
-                                                       {"S_VOIDER_PRIMARIO_%02d", 6},     {"S_VOIDER_SECUNDARIO_%02d", 6},
+        const std::pair<const char*, int> perIcon[] = {{"S_ROBOT_PRIMO_%02d", 26},    {"S_ROBOT_SECU_%02d", 26},
+                                                       {"S_ARANA_%02d", 17},          {"S_ARANA_%02d_new", 17},
+                                                       {"S_VOIDER_PRIMARIO_%02d", 6}, {"S_VOIDER_SECUNDARIO_%02d", 6},
                                                        {"S_VOIDER_TERCERO_%02d", 6}};
         for (const auto& [pattern, count] : perIcon) {
             for (int n = 1; n <= count; ++n) {
