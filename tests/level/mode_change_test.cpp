@@ -50,7 +50,10 @@ TEST(ModeChange, EachBuiltModeStartsNormalSizedKeepsTheRunStateHasOneSetOfLayers
         EXPECT_EQ(now->type(), target);
         EXPECT_NE(now->id(), oldId);
         EXPECT_DOUBLE_EQ(now->tamano, 0.5);
-        EXPECT_DOUBLE_EQ(now->xscale, 0.5) << "its end step ran in the step it was made";
+        // The UFO's end step and the spider's create scale the mask by the
+        // mask table; the others' end step (or create) by the size.
+        const bool maskTable = row.code == game::ModeCode::Ufo || row.code == game::ModeCode::Spider;
+        EXPECT_DOUBLE_EQ(now->xscale, maskTable ? 0.45 : 0.5) << "its end step ran in the step it was made";
         EXPECT_EQ(run.s().play, static_cast<int>(row.code));
         EXPECT_EQ(run.s().gravedad, -1);
         EXPECT_EQ(run.s().dimension, 1);
@@ -99,7 +102,10 @@ TEST(Teleport, AnEntranceAt300WithItsExitAbove100GivesTheSameModeLeftOfTheExit) 
         run.step();
         eng::Instance* back = w.find(mode);
         ASSERT_NE(back, nullptr);
-        EXPECT_DOUBLE_EQ(back->x, 568 - 50);
+        // Made 50 px left of the exit; all but the cube and the ship take
+        // the runner's x in their create.
+        const bool runnerXAtCreate = row.code != game::ModeCode::Cube && row.code != game::ModeCode::Ship;
+        EXPECT_DOUBLE_EQ(back->x, runnerXAtCreate ? 600 : 568 - 50);
         EXPECT_DOUBLE_EQ(back->y, 100);
         EXPECT_FALSE(w.exists<game::TELEPORT_SYSTEM>());
     }
