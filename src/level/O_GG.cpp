@@ -1,9 +1,11 @@
 #include "level/O_GG.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/named_types.h"
 #include "core/rooms.h"
+#include "level/interstitial.h"
 #include "level/pause/O_PAUSE.h"
 
 namespace game {
@@ -13,6 +15,8 @@ namespace {
 constexpr int kFirstKalvorin = 1, kLastKalvorin = 7;
 constexpr int kCompleted = 2;
 constexpr int kLevelRooms = 1;
+// Share of the view's width kept from either side edge.
+constexpr double kKeepInside = 0.05;
 
 }  // namespace
 
@@ -35,14 +39,21 @@ void O_GG::onCreate() {
     markKalvorinLevel(gs(w));
 }
 
+void O_GG::onBeginStep() {
+    // The developer's finish key makes it mid-level, where the view soon
+    // leaves it behind: kept within the view's span, the runner's culling
+    // never freezes its waits, wherever it was made.
+    const eng::View& v = world().view();
+    x = std::clamp(x, v.x + kKeepInside * v.w, v.x + (1 - kKeepInside) * v.w);
+}
+
 void O_GG::onAlarm(int n) {
     eng::World& w = world();
     const GameState& s = gs(w);
     if (n == kFirstWait) {
         if (s.juego[0] == kLevelRooms && s.practixd[0] == 0) alarm[kSecondWait] = kSecondWaitSteps;
     } else if (n == kSecondWait) {
-        w.adLoad();
-        w.adShow();
+        requestInterstitial(w);
         w.gotoRoom(kLevelList);
     }
 }

@@ -11,6 +11,7 @@ class O_GG : public GameObject<O_GG> {
 public:
     static void describe(eng::TypeBuilder<O_GG>& t);
     void onCreate() override;
+    void onBeginStep() override;
     void onAlarm(int n) override;
 
     enum Timer : int { kFirstWait = 0, kSecondWait = 1 };

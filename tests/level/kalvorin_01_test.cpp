@@ -59,6 +59,8 @@ struct LevelRun {
 const std::string kScript = std::string(KALVORIN_DATA_DIR) + "/levels/N_KALVORIN_01.input";
 // Well past the level's 72 seconds.
 constexpr int kLimit = 100 * 60;
+// From the step the completion object appears, 15 + 180 steps to the list.
+constexpr int kToLevelList = 195;
 
 TEST(KalvorinLevel1, TheCommittedScriptCompletesIt) {
     ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();
@@ -71,8 +73,10 @@ TEST(KalvorinLevel1, TheCommittedScriptCompletesIt) {
     EXPECT_GE(seconds, 60);
     EXPECT_LE(seconds, 90);
     EXPECT_EQ(game::gs(run.world).lvlkalv[1], 2);
+    const std::int64_t finished = run.world.stepCount();
     for (int i = 0; i < 300 && run.world.roomName() != "MENU_LVS"; ++i) run.world.step();
     EXPECT_EQ(run.world.roomName(), "MENU_LVS");
+    EXPECT_EQ(run.world.stepCount() - finished, kToLevelList);
 }
 
 TEST(KalvorinLevel1, TheScriptStillCompletesItTwoStepsEarlyOrLate) {
@@ -113,6 +117,35 @@ TEST(KalvorinLevel1, TappingThePauseButtonPausesThroughoutTheRun) {
     EXPECT_TRUE(run.world.exists<game::O_GG>());
     EXPECT_GT(tried, 15 * 60);
     EXPECT_EQ(missed, 0);
+}
+
+TEST(KalvorinLevel1, TheDeveloperFinishReachesTheLevelListAsARealFinishDoes) {
+    // The key makes the completion object where the cube is, which the view
+    // then leaves behind.
+    for (const int keyAt : {60, 1800}) {
+        SCOPED_TRACE(keyAt);
+        LevelRun run(script(kScript));
+        run.world.setDev(true);
+        for (int i = 0; i < kLimit && !run.world.exists<game::O_GG>(); ++i) {
+            if (run.world.stepCount() + 1 == keyAt) {
+                for (eng::InputEventKind k : {eng::InputEventKind::KeyDown, eng::InputEventKind::KeyUp}) {
+                    eng::InputEvent e;
+                    e.kind = k;
+                    e.key = eng::keyFromLetter('a');
+                    run.world.queueInput(e);
+                }
+            }
+            ASSERT_EQ(run.player.deliver(run.world), "");
+            run.world.step();
+        }
+        ASSERT_TRUE(run.world.exists<game::O_GG>());
+        EXPECT_EQ(run.world.stepCount(), keyAt);
+        const std::int64_t finished = run.world.stepCount();
+        while (run.world.roomName() == "N_KALVORIN_01" && run.world.stepCount() < finished + 2 * kToLevelList)
+            run.world.step();
+        EXPECT_EQ(run.world.roomName(), "MENU_LVS");
+        EXPECT_EQ(run.world.stepCount() - finished, kToLevelList);
+    }
 }
 
 TEST(KalvorinLevel1, TheSameRunWithNoInputDies) {
