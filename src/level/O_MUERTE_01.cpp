@@ -7,6 +7,7 @@
 #include "core/sound_numbers.h"
 #include "level/CONTROL_ROOM.h"
 #include "level/O_GG.h"
+#include "level/interstitial.h"
 
 namespace game {
 
@@ -68,8 +69,7 @@ void O_MUERTE_01::onCreate() {
     if (!(s.practixd[0] == 1)) {
         s.anuncios = s.anuncios.real() + 1;
         if (s.anuncios.real() > kDeathsPerAdvert - 1) {
-            w.adLoad();
-            w.adShow();
+            requestInterstitial(w);
             s.anuncios = 0;
         }
     }

@@ -54,7 +54,9 @@ TEST(Completion, WaitsThenShowsAnAdvertAndGoesToTheLevelList) {
         ASSERT_EQ(run.count(eng::RequestKind::RoomChange, finish), 0) << i;
     }
     EXPECT_EQ(run.count(eng::RequestKind::AdShow, finish), 0);
+    EXPECT_FALSE(run.s().interLoading[0] == 1);
     run.step();
+    EXPECT_TRUE(run.s().interLoading[0] == 1);
     EXPECT_EQ(run.w().stepCount() - finish, 195);
     EXPECT_EQ(run.count(eng::RequestKind::AdLoad, finish), 1);
     EXPECT_EQ(run.count(eng::RequestKind::AdShow, finish), 1);

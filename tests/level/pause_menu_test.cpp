@@ -246,8 +246,10 @@ TEST(PauseAdverts, EachInteractionMakesTheRequestsItShould) {
         fx::Level lvl = pausableLevel();
         eng::World& w = startPausable(lvl);
         lvl.steps(2);
+        EXPECT_FALSE(game::gs(w).interLoading[0] == 1);
         tap(w, kPauseX, kPauseY);
         ASSERT_EQ(adverts(w), 1);
+        EXPECT_TRUE(game::gs(w).interLoading[0] == 1);
         const std::size_t from = w.log().size();
         c.act(w);
         w.step();

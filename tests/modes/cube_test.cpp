@@ -219,6 +219,8 @@ TEST(CubeDeath, EveryNinthDeathRequestsAnAdvert) {
         if (dead && !wasDead) {
             ++deaths;
             if (run.count(eng::RequestKind::AdShow, before) > 0) advertAt.push_back(deaths);
+            // Marked as on its way from the first advert on.
+            EXPECT_EQ(run.s().interLoading[0] == 1, deaths >= 9) << deaths;
             EXPECT_EQ(run.count(eng::RequestKind::AdLoad, before), run.count(eng::RequestKind::AdShow, before));
         }
         wasDead = dead;

@@ -47,11 +47,6 @@ void OverlayButton::standUnderPicture() {
     y = p.y;
 }
 
-void requestInterstitial(eng::World& w) {
-    w.adLoad();
-    w.adShow();
-}
-
 RoomPoint roomPointUnder(const eng::World& w, double ox, double oy) {
     RoomPoint p;
     w.overlayToRoom(ox, oy, p.x, p.y);

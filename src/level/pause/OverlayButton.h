@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/game_object.h"
+#include "level/interstitial.h"
 
 namespace game {
 
@@ -40,9 +41,6 @@ private:
 
 // The press scale of the button rule.
 inline constexpr double kPressedScale = 1.1;
-
-// An interstitial advert: a load and at once a show.
-void requestInterstitial(eng::World& w);
 
 // The room point that view 0 shows at overlay point (ox, oy).
 struct RoomPoint {
