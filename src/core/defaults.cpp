@@ -25,7 +25,7 @@ void assignFirstRoomDefaults(GameState& s) {
     s.color[0] = 0;
     s.flip = 0;
     s.xxx = 1;
-    s.cuadros = 60;
+    s.cuadros = kStepsPerSecond;
     s.teni = 0;
     s.xang = 0;
     s.vuela = 0;

@@ -8,6 +8,9 @@
 
 namespace game {
 
+// Steps per second, the value of `cuadros`: no code sets another.
+inline constexpr int kStepsPerSecond = 60;
+
 // The creation code of the first room: run state, garage choices, cursors.
 void assignFirstRoomDefaults(GameState& s);
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <optional>
 
+#include "core/defaults.h"
 #include "core/sound_numbers.h"
 #include "effects/runner.h"
 
@@ -48,6 +49,7 @@ void CONTROL_ROOM::onCreate() {
     s.angle = 0;
     s.rotacion = 0;
     v.angle = 0;
+    s.cuadros = kStepsPerSecond;
     world().stopSound(kMenu_SC);
 }
 

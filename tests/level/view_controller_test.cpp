@@ -68,7 +68,7 @@ TEST(ViewZoom, TurnsFromWhereItStandsAndHoldsWithCodeZeroOrUnknown) {
     }
 }
 
-TEST(ViewZoom, ControllerCreationResetsViewMirrorAndStopsTheMenuMusic) {
+TEST(ViewZoom, ControllerCreationResetsViewMirrorStepRateAndStopsTheMenuMusic) {
     fx::Level lvl;
     eng::World& w = lvl.start([](game::GameState& s) {
         fx::playing(s);
@@ -76,6 +76,7 @@ TEST(ViewZoom, ControllerCreationResetsViewMirrorAndStopsTheMenuMusic) {
         s.xxx = -1.04;
         s.angle = 90;
         s.rotacion = 1;
+        s.cuadros = 30;
     });
     w.view().w = 1638.4;
     w.view().angle = 90;
@@ -87,6 +88,7 @@ TEST(ViewZoom, ControllerCreationResetsViewMirrorAndStopsTheMenuMusic) {
     EXPECT_EQ(lvl.state().xxx, 1);
     EXPECT_EQ(lvl.state().angle, 0);
     EXPECT_EQ(lvl.state().rotacion, 0);
+    EXPECT_EQ(lvl.state().cuadros, 60);
     ASSERT_FALSE(w.log().empty());
     EXPECT_EQ(w.log().back().kind, eng::RequestKind::SoundStop);
     EXPECT_EQ(w.log().back().number, 0);
