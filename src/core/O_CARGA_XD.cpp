@@ -15,17 +15,12 @@ void O_CARGA_XD::onStep() {
     gs(*this).velocidad = 0;
     animSpeed = 0;
 
-    // The death and cube types belong to the level run; reached by name so
-    // the freeze works in any room that holds them.
-    const eng::TypeRegistry& types = eng::TypeRegistry::global();
-    const eng::TypeId death = types.byName("O_MUERTE_01");
+    // The death type belongs to the level run; reached by name so the freeze
+    // works in any room that holds it.
+    const eng::TypeId death = eng::TypeRegistry::global().byName("O_MUERTE_01");
     if (death != eng::kNoType) w.destroyAll(death);
-
-    // The cube touching the freeze is removed, with no death effect.
-    const eng::TypeId cube = types.byName("P_BALL_NORMAL");
-    if (cube != eng::kNoType) {
-        if (eng::Instance* c = w.placeMeeting(*this, x, y, cube)) w.destroy(*c);
-    }
 }
+
+void O_CARGA_XD::onCube(eng::Instance& cube) { world().destroy(cube); }
 
 }  // namespace game

@@ -54,6 +54,7 @@ double snapCubeAngle(double a, bool landing) {
 void P_BALL_NORMAL::describe(eng::TypeBuilder<P_BALL_NORMAL>& t) {
     t.name("P_BALL_NORMAL").number(455).sprite("S_MASCARA_JUGADOR").visible(false);
     t.collision(&P_BALL_NORMAL::onCyanOrb);
+    t.collision(&P_BALL_NORMAL::onFreeze);
 }
 
 void P_BALL_NORMAL::onCreate() {

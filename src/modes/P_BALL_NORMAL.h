@@ -4,6 +4,7 @@
 // leaves a trail. Its picture is the three cube icon layers.
 #pragma once
 
+#include "core/O_CARGA_XD.h"
 #include "level/O_PLAYER_CONTROL.h"
 
 namespace game {
@@ -29,6 +30,7 @@ public:
     void onTeleport(O_TELEPORT_ENTRADA& entrance) override;
     // The cube's own gravity orb: the angle is negated, not mirrored.
     void onCyanOrb(O_ORBE_CIAN& orb);
+    void onFreeze(O_CARGA_XD& freeze) { freeze.onCube(*this); }
 };
 
 // Cube motion constants, per step.

@@ -190,6 +190,7 @@ private:
         d.addSprite(sprite("S_VACIO", 1, 1, 1, 0, 0, 0, 0, 1, 1));
         d.addSprite(sprite("SB____S_BARRA_VACIA", 1, 330, 20, 0, 0, 0, 0, 330, 20));
         d.addSprite(sprite("S_FINAL_GAME_1_1", 4, 128, 256, 0, 0, 16, 0, 112, 256));
+        d.addSprite(sprite("S_CARGA_XD", 8, 64, 64, 32, 32, 0, 0, 64, 64));
         addPieceSprites(d);
     }
 

@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "core/O_CARGA_XD.h"
 #include "level/O_MUERTE_01.h"
 #include "level/level_fixture.h"
 #include "level/object294.h"
@@ -246,6 +247,28 @@ TEST(Cube, ThePlayerRemoverLeavesTheLevelWithoutAPlayer) {
     EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
     EXPECT_FALSE(w.exists<game::O_MUERTE_01>());
     EXPECT_EQ(run.count(eng::RequestKind::RoomChange, 1), 0);
+}
+
+TEST(Cube, TheFreezeRemovesItInTheStepItTouches) {
+    // A jump into a freeze above the cube: it is gone by the end of the step
+    // whose motion made them touch, with no death effect.
+    lv::Run run(lv::flatLevel("N_KALVORIN_01", 40));
+    eng::World& w = run.w();
+    run.step(3);
+    game::P_BALL_NORMAL* cube = w.find<game::P_BALL_NORMAL>();
+    ASSERT_NE(cube, nullptr);
+    game::O_CARGA_XD& freeze = w.create<game::O_CARGA_XD>(cube->x, cube->y - 150);
+    ASSERT_FALSE(w.overlaps(*cube, freeze));
+    run.press();
+    int steps = 0;
+    for (; steps < 30 && w.exists<game::P_BALL_NORMAL>(); ++steps) {
+        run.step();
+        if (game::P_BALL_NORMAL* c = w.find<game::P_BALL_NORMAL>())
+            ASSERT_FALSE(w.overlaps(*c, freeze)) << "still there after touching, step " << steps;
+    }
+    EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
+    EXPECT_GT(steps, 1);
+    EXPECT_FALSE(w.exists<game::O_MUERTE_01>());
 }
 
 TEST(TouchTests, TwoFingersOneLiftedAreReleasedAndHeldAtOnce) {
