@@ -103,18 +103,28 @@ TEST_F(MenuSettings, ACreditsPageOpensOnceFifteenStepsAfterTheLastRelease) {
     EXPECT_TRUE(run.state().mensajes == 0);
 }
 
-TEST_F(MenuSettings, FullscreenAsksForFullscreenFirstInEveryRoomEntry) {
-    const std::int64_t from = run.world.stepCount();
-    run.tap<O_INFO_GAME>();
+TEST_F(MenuSettings, FullscreenFlipsWhatTheWindowIsAcrossRoomEntries) {
+    const auto asked = [&](std::int64_t from) {
+        std::vector<double> out;
+        for (const eng::Request& r : run.world.log())
+            if (r.step > from && r.kind == eng::RequestKind::Fullscreen) out.push_back(r.number);
+        return out;
+    };
+    std::int64_t from = run.world.stepCount();
     run.tap<O_INFO_GAME>();
     run.enter("MENU_PRINCIPAL");
     run.step(20);
+    run.tap<O_INFO_GAME>();  // still fullscreen after the entry: back to windowed
     run.tap<O_INFO_GAME>();
-    std::vector<double> asked;
-    for (const eng::Request& r : run.world.log()) {
-        if (r.step >= from && r.kind == eng::RequestKind::Fullscreen) asked.push_back(r.number);
-    }
-    EXPECT_EQ(asked, (std::vector<double>{1, 0, 1}));
+    EXPECT_EQ(asked(from), (std::vector<double>{1, 0, 1}));
+
+    // Started in fullscreen (--fullscreen), the first use goes windowed.
+    run.world.setFullscreen(true);
+    run.enter("MENU_PRINCIPAL");
+    run.step(20);
+    from = run.world.stepCount();
+    run.tap<O_INFO_GAME>();
+    EXPECT_EQ(asked(from), (std::vector<double>{0}));
 }
 
 TEST(LinkSettings, EveryLinkHasAnAddressAndTheEnvironmentOverridesIt) {
