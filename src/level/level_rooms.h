@@ -36,6 +36,9 @@ void registerLevelRoomCode(eng::GameDefinition& def);
 
 // The level pieces' showcase: a level room outside the room order.
 inline constexpr std::string_view kShowcaseRoom = "LVL_PIEZAS";
+// The developer room: the practice, developer and leftover objects on a
+// short stretch of level, also outside the room order.
+inline constexpr std::string_view kDeveloperRoom = "LVL_DESARROLLO";
 
 // The pause button's place in the overlay.
 inline constexpr double kPauseButtonX = 850, kPauseButtonY = 30;

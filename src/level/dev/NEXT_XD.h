@@ -10,7 +10,9 @@ class NEXT_XD : public GameObject<NEXT_XD> {
 public:
     static constexpr const char* kSlot = "savegame";
 
-    static void describe(eng::TypeBuilder<NEXT_XD>& t) { t.name("NEXT_XD").visible(false); }
+    // Unseen; the mask only gives a room a way to keep it in reach of the
+    // runner's culling (by stretching it).
+    static void describe(eng::TypeBuilder<NEXT_XD>& t) { t.name("NEXT_XD").visible(false).mask("S_DISPARADOR"); }
     void onKeyPressed(eng::Key k) override {
         if (k == eng::keyFromLetter('z') && world().dev()) world().saveState(kSlot);
     }
