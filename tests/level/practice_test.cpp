@@ -8,9 +8,12 @@
 #include <vector>
 
 #include "core/O_MUSICA_KALVORIN.h"
+#include "core/defaults.h"
+#include "core/registration.h"
 #include "core/sound_numbers.h"
 #include "level/O_GG.h"
 #include "level/level_fixture.h"
+#include "level/pause/P_PRATICE.h"
 #include "level/practice/O_MUSICA_PRACTICA.h"
 #include "level/practice/O_PRACTICE_SYSTEM.h"
 #include "level/practice/O_QUITA_ORBE.h"
@@ -169,6 +172,44 @@ TEST(PracticeCheckpoints, OnlyFixedSlotNames) {
     for (eng::Value v : {eng::Value(0), eng::Value(50), eng::Value(-1), eng::Value(7.5), eng::Value(1e300),
                          eng::Value("../kalvorin"), eng::Value()})
         EXPECT_EQ(O_PRACTICE_SYSTEM::slotName(v), std::nullopt);
+}
+
+// The pause screen's practice picture answers a press with its size only:
+// no practice object appears and no checkpoint is written.
+TEST(PracticeCheckpoints, ThePausePictureStartsNone) {
+    static const auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    ASSERT_TRUE(def->errors().empty()) << def->errors().front();
+    eng::World w(def, 1);
+    game::prepareDirectStart(w);
+    w.start("N_KALVORIN_01");
+    auto step = [&](int n) {
+        for (int i = 0; i < n; ++i) w.step();
+    };
+    step(20);
+    tools::queueKey(w, '\b', true);
+    step(1);
+    tools::queueKey(w, '\b', false);
+    step(2);
+    ASSERT_EQ(game::gs(w).pause[0], 1);
+    const auto* picture = w.find<game::P_PRATICE>();
+    ASSERT_NE(picture, nullptr);
+    auto pointer = [&](eng::InputEventKind k) {
+        eng::InputEvent e;
+        e.kind = k;
+        e.x = 156;
+        e.y = 320;
+        w.queueInput(e);
+        step(1);
+    };
+    pointer(eng::InputEventKind::PointerDown);
+    EXPECT_DOUBLE_EQ(picture->scale, 1.1);  // the press reached it
+    pointer(eng::InputEventKind::PointerUp);
+    step(30);
+    EXPECT_FALSE(w.exists<game::O_PRACTICE_SYSTEM>());
+    EXPECT_FALSE(w.exists<game::O_QUITA_ORBE>());
+    EXPECT_FALSE(w.exists<game::O_MUSICA_PRACTICA>());
+    for (const eng::Request& r : w.log()) EXPECT_NE(r.kind, eng::RequestKind::Save);
+    EXPECT_EQ(game::gs(w).pause[0], 1);
 }
 
 TEST(PracticeMusic, LoopsThePracticeTuneInPlaceOfTheLevelMusic) {
