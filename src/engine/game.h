@@ -43,6 +43,9 @@ public:
     void loadRooms(const std::string& folder);
     // Loads one room file; false (and an error) when it is bad.
     bool loadRoomFile(const std::string& path);
+    // The same for a room file's text; `path` names it in errors and gives
+    // the room's default name.
+    bool loadRoomText(std::string_view text, const std::string& path);
     // A room built in code or by a level loader; replaces one of the same name.
     void addRoom(RoomData room);
     // Runs after the room's placed instances are created (and game start).

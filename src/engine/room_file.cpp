@@ -304,9 +304,13 @@ bool GameDefinition::loadRoomFile(const std::string& path) {
         addError(path + ": cannot be read: " + text.why);
         return false;
     }
+    return loadRoomText(text.text, path);
+}
+
+bool GameDefinition::loadRoomText(std::string_view text, const std::string& path) {
     json j;
     try {
-        j = json::parse(text.text);
+        j = json::parse(text);
     } catch (const json::parse_error& e) {
         addError(path + ": byte " + std::to_string(e.byte) + ": not valid JSON");
         return false;
