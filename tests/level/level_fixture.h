@@ -225,7 +225,7 @@ private:
         d.addSprite(sprite("B_01", 12, 64, 64, 0, 0, 0, 0, 64, 64));
         d.addSprite(sprite("S_COLOR_TEMA", 1, 16, 16, 0, 0, 0, 0, 16, 16));
         d.addSprite(sprite("S_ONDA", 4, 128, 128, 64, 64, 8, 8, 120, 120));
-        d.addSprite(sprite("S_PARTICULA_ACTS", 1, 32, 32, 16, 16, 4, 4, 28, 28));
+        d.addSprite(sprite("S_PARTICULA_ACTS", 1, 64, 64, 32, 32, 24, 24, 40, 40));
         d.addSprite(sprite("S_FLAMITA_XD", 8, 128, 64, 100, 32, 0, 0, 128, 64));
         d.addSprite(sprite("S_TELEPORT_SYSTEM", 1, 64, 2, 32, 1, 0, 0, 64, 2));
     }

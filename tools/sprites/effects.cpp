@@ -53,10 +53,13 @@ void paintRing(Canvas& c, int f) {
     c.fill(outline(circle(64, 64, 56), w), kWhite);
 }
 
+// The orb spark: a thin four-pointed twinkle, wider than the orb's core so
+// that it shows beyond it though it takes the orb's own colour.
 void paintOrbSpark(Canvas& c, int) {
-    ShapeP s = star(16, 16, 14, 3.5f, 4);
+    ShapeP s = star(32, 32, 30, 4, 4);
     c.glow(s, 5, withAlpha(kWhite, 0.5f));
     c.fill(s, kWhite);
+    c.fill(circle(32, 32, 4), kWhite);
 }
 
 // Trail and view squares: a bright rim around a lighter core.
@@ -117,7 +120,7 @@ void addEffects(Registry& r) {
     r.add({"S_RESPLANDOR_XD", kGlowFrames, 52, 58, 0, 0, std::nullopt, paintGlow});
     r.add({"S_RAYITO_XD", kSparkFrames, 128, 128, 64, 64, std::nullopt, paintSpark});
     r.add({"S_ONDA", 4, 128, 128, 64, 64, MaskBox{8, 8, 120, 120}, paintRing});
-    r.add({"S_PARTICULA_ACTS", 1, 32, 32, 16, 16, MaskBox{4, 4, 28, 28}, paintOrbSpark});
+    r.add({"S_PARTICULA_ACTS", 1, 64, 64, 32, 32, MaskBox{24, 24, 40, 40}, paintOrbSpark});
     r.add({"S_CUADRADO_BLANCO", 1, 32, 32, 16, 16, std::nullopt, paintSquare});
     r.add({"S_OBJECT527", kOneShotFrames, 128, 128, 64, 64, std::nullopt, paintOneShot});
 }
