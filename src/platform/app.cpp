@@ -7,6 +7,7 @@
 
 #include "core/registration.h"
 #include "platform/run_session.h"
+#include "platform/sprite_files.h"
 
 namespace platform {
 
@@ -60,6 +61,11 @@ int runProgram(int argc, char** argv) {
     if (!def->errors().empty()) {
         for (const std::string& e : def->errors()) std::fprintf(stderr, "kalvorin: %s\n", e.c_str());
         std::fprintf(stderr, "kalvorin: %zu error(s) in the game's data; not starting\n", def->errors().size());
+        return static_cast<int>(Exit::BadSetup);
+    }
+    if (const std::vector<std::string> bad = checkSpriteFiles(*def); !bad.empty()) {
+        for (const std::string& e : bad) std::fprintf(stderr, "kalvorin: %s\n", e.c_str());
+        std::fprintf(stderr, "kalvorin: %zu bad picture file(s); not starting\n", bad.size());
         return static_cast<int>(Exit::BadSetup);
     }
     const Exit status = options.headless ? runHeadless(options, def) : runWindow(options, def);
