@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/frame_clock.h"
 #include "platform/renderer.h"
@@ -43,6 +44,16 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
     SdlVideo video;
     if (!video.ok) {
         std::fprintf(stderr, "kalvorin: cannot open a display: %s (try --headless)\n", SDL_GetError());
+        return Exit::BadSetup;
+    }
+    // With no display SDL falls back to drawing nowhere, and the game would run
+    // unseen for ever; such a driver is only taken when asked for by name.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const bool nowhere = driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+    if (nowhere && !SDL_getenv("SDL_VIDEODRIVER")) {
+        std::fprintf(stderr,
+                     "kalvorin: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set); "
+                     "use --headless to run without one\n");
         return Exit::BadSetup;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

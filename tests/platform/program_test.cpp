@@ -177,4 +177,13 @@ TEST(Program, ASaveThatCannotBeWrittenIsToldOnceAndFailsTheRun) {
     }
 }
 
+TEST(Program, WithNoDisplayTheWindowStopsAndPointsToHeadless) {
+    const std::string dir = fixture::scratchDir();
+    const Result r = runProgram("--mute --steps 60 --save-dir " + dir + "/saves",
+                                "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(r.status, 2) << r.output;
+    EXPECT_NE(r.output.find("no display"), std::string::npos) << r.output;
+    EXPECT_NE(r.output.find("--headless"), std::string::npos) << r.output;
+}
+
 }  // namespace
