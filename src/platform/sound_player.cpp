@@ -11,6 +11,9 @@ namespace platform {
 namespace {
 constexpr int kStartChannels = 32;
 constexpr int kMaxChannels = 128;
+// 512 samples are 11.6 ms at 44.1 kHz, under one step: what the player hears
+// keeps within a step of the beat the level counts.
+constexpr int kBufferSamples = 512;
 }  // namespace
 
 SoundPlayer::SoundPlayer(std::shared_ptr<const eng::GameDefinition> def, bool mute) : def_(std::move(def)) {
@@ -20,7 +23,7 @@ SoundPlayer::SoundPlayer(std::shared_ptr<const eng::GameDefinition> def, bool mu
         return;
     }
     Mix_Init(MIX_INIT_OGG);
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferSamples) != 0) {
         std::fprintf(stderr, "kalvorin: no sound: %s\n", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
