@@ -177,7 +177,7 @@ void World::Impl::syncIndex() {
     for (std::uint32_t s : pinned) refile(s);
 }
 
-void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out) {
+void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted) {
     out.clear();
     (active ? activeIndex : inactiveIndex).query(r.x1, r.y1, r.x2, r.y2, out);
     // Cells reach past the rectangle: drop what its filed box cannot touch
@@ -186,8 +186,13 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
     keep.reserve(out.size());
     for (std::uint32_t s : out) {
         const auto& p = priv(*inst(s));
-        if (p.boxL <= r.x2 && p.boxR >= r.x1 && p.boxT <= r.y2 && p.boxB >= r.y1)
-            keep.push_back(ListEntry{p.serial, s});
+        if (p.boxL > r.x2 || p.boxR < r.x1 || p.boxT > r.y2 || p.boxB < r.y1) continue;
+        // Many instances of a kind crowd one spot (an orb's sparks): leave
+        // out those no collision wants before sorting.
+        if (wanted && std::none_of(wanted->collisions.begin(), wanted->collisions.end(),
+                                   [&](const TypeInfo::Collision& c) { return inst(s)->isA(c.other); }))
+            continue;
+        keep.push_back(ListEntry{p.serial, s});
     }
     std::sort(keep.begin(), keep.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
     out.clear();
@@ -321,7 +326,7 @@ void World::Impl::runCollisions() {
         auto gather = [&] {
             syncIndex();
             nearFor = shape(self).box;
-            candidates(rectOf(nearFor), true, near);
+            candidates(rectOf(nearFor), true, near, &info);
         };
         auto moved = [&] {
             const Instance::Box b = shape(self).box;

@@ -284,7 +284,9 @@ struct World::Impl {
     void unindexInstance(Instance& i);
     void reindexInstance(Instance& i);  // after it may have moved
     void syncIndex();                   // brings the index up to date before a query
-    void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out);
+    // Instances whose filed box meets r, in creation order; with `wanted`,
+    // only those that some collision of that type is with.
+    void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted = nullptr);
     void runCollisions();
     // One collision of self with o: the solid put-back, the handler, the second move.
     void collide(Instance& self, Instance& o, const TypeInfo::Collision& c);
