@@ -11,6 +11,7 @@
 #include <numbers>
 
 #include "fixture_game.h"
+#include "picture_compare.h"
 #include "platform/screen_mapping.h"
 #include "platform/screenshot.h"
 
@@ -86,26 +87,8 @@ TEST_F(Screenshot, MatchesTheExpectedPicture) {
         std::string e;
         ASSERT_TRUE(c->savePng(expectedFile, e)) << e;
     }
-    SDL_Surface* loaded = IMG_Load(expectedFile.c_str());
-    ASSERT_NE(loaded, nullptr) << expectedFile << ": " << IMG_GetError();
-    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
-    SDL_Surface* got = c->surface();
-    ASSERT_EQ(expected->w, got->w);
-    ASSERT_EQ(expected->h, got->h);
     // Small differences at anti-aliased text edges are allowed; a moved, recoloured or missing shape is not.
-    long total = 0;
-    int far = 0;
-    for (int y = 0; y < got->h; ++y)
-        for (int x = 0; x < got->w; ++x) {
-            const Rgb a = pixelAt(got, x, y), b = pixelAt(expected, x, y);
-            const int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-            total += d;
-            if (d > 48) ++far;
-        }
-    SDL_FreeSurface(expected);
-    EXPECT_LT(static_cast<double>(total) / (got->w * got->h), 1.0);
-    EXPECT_LT(far, got->w * got->h / 500);
+    picture::expectMatches(c->surface(), expectedFile);
 }
 
 // The marker's extent in overlay units, found from its pixels.
