@@ -138,9 +138,9 @@ void registerLevelRoomCode(eng::GameDefinition& def) {
         const LevelRoom row = r;
         def.setCreationCode(r.name, [row](eng::World& w) { setUpLevelRoom(w, row); });
     }
-    // The pieces' showcase and the developer room are set up like an
-    // empty-set level, without music.
-    for (std::string_view name : {kShowcaseRoom, kDeveloperRoom}) {
+    // The showcases and the developer room are set up like an empty-set
+    // level, without music.
+    for (std::string_view name : {kShowcaseRoom, kModesShowcaseRoom, kDeveloperRoom}) {
         if (!def.room(name)) continue;
         const LevelRoom row{std::string(name), LevelSet::Vacio, 0};
         def.setCreationCode(std::string(name), [row](eng::World& w) { setUpLevelRoom(w, row); });

@@ -34,8 +34,10 @@ void setUpLevelRoom(eng::World& w, const LevelRoom& r);
 // Gives every level room the definition holds its creation code.
 void registerLevelRoomCode(eng::GameDefinition& def);
 
-// The level pieces' showcase: a level room outside the room order.
+// The showcases of the level pieces and of the vehicles: level rooms outside
+// the room order.
 inline constexpr std::string_view kShowcaseRoom = "LVL_PIEZAS";
+inline constexpr std::string_view kModesShowcaseRoom = "LVL_MODOS";
 // The developer room: the practice, developer and leftover objects on a
 // short stretch of level, also outside the room order.
 inline constexpr std::string_view kDeveloperRoom = "LVL_DESARROLLO";
