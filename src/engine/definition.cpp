@@ -258,6 +258,8 @@ void GameDefinition::setQuitHook(std::function<void(World&)> hook) { impl_->quit
 const std::function<void(World&)>& GameDefinition::quitHook() const { return impl_->quitHook; }
 void GameDefinition::setDirectStartHook(std::function<void(World&)> hook) { impl_->directStartHook = std::move(hook); }
 const std::function<void(World&)>& GameDefinition::directStartHook() const { return impl_->directStartHook; }
+void GameDefinition::setLoadHook(std::function<void(World&)> hook) { impl_->loadHook = std::move(hook); }
+const std::function<void(World&)>& GameDefinition::loadHook() const { return impl_->loadHook; }
 void GameDefinition::addError(std::string e) { impl_->errors.push_back(std::move(e)); }
 
 }  // namespace eng

@@ -26,6 +26,7 @@ struct GameDefinition::Impl {
     std::vector<std::string> errors, warnings;
     std::function<void(World&)> quitHook;
     std::function<void(World&)> directStartHook;
+    std::function<void(World&)> loadHook;
     std::string spriteDir, soundDir;
 
     int orderIndex(std::string_view room) const {

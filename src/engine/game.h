@@ -92,6 +92,11 @@ public:
     void setDirectStartHook(std::function<void(World&)> hook);
     const std::function<void(World&)>& directStartHook() const;
 
+    // Called at once after a whole-state load has replaced the globals, so the
+    // game can put a loaded value that would lock a control back in range.
+    void setLoadHook(std::function<void(World&)> hook);
+    const std::function<void(World&)>& loadHook() const;
+
     struct Impl;
     const Impl& impl() const { return *impl_; }
     Impl& impl() { return *impl_; }

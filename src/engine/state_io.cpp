@@ -201,6 +201,7 @@ void World::Impl::applyLoad(const std::string& slot) {
     }
     for (Staged& s : staged)
         for (auto& [index, v] : s.values) (*s.target)[static_cast<std::ptrdiff_t>(index)] = std::move(v);
+    if (def->loadHook()) def->loadHook()(*self);
     done(true);
 }
 

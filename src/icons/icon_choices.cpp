@@ -4,25 +4,20 @@
 
 namespace game {
 
-namespace {
-
-// A whole number within the tolerance, as an int; nothing otherwise.
-std::optional<int> wholeNumber(const eng::Value& v, int lo, int hi) {
+std::optional<int> wholeNumberIn(const eng::Value& v, int lo, int hi) {
     if (!v.isReal() || !std::isfinite(v.real())) return std::nullopt;
     const double r = std::round(v.real());
     if (!(v == r) || r < lo || r > hi) return std::nullopt;
     return static_cast<int>(r);
 }
 
-}  // namespace
-
 std::optional<int> drawnIcon(IconCategory c, const eng::Value& choice) {
     const IconRange& r = kDrawnIcons[static_cast<std::size_t>(c)];
-    return wholeNumber(choice, r.first, r.last);
+    return wholeNumberIn(choice, r.first, r.last);
 }
 
 std::optional<IconCategory> categoryOfTab(const eng::Value& tab) {
-    if (auto t = wholeNumber(tab, 1, kIconCategories)) return static_cast<IconCategory>(*t - 1);
+    if (auto t = wholeNumberIn(tab, 1, kIconCategories)) return static_cast<IconCategory>(*t - 1);
     return std::nullopt;
 }
 

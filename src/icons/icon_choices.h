@@ -34,6 +34,10 @@ inline constexpr std::array<IconRange, kIconCategories> kDrawnIcons{{
     {1, 16},   // death effect
 }};
 
+// `v` as an int when it is a whole number (within the game's tolerance) from
+// lo to hi; nothing otherwise.
+std::optional<int> wholeNumberIn(const eng::Value& v, int lo, int hi);
+
 // The icon number of `choice` when it is a whole number (within the game's
 // tolerance) in the category's range; nothing otherwise (unset, a text,
 // fractional or out of range).

@@ -230,7 +230,7 @@ void addTabs(Registry& r) {
     for (const Tab& t : tabs) {
         std::vector<Paint1> paints;
         for (const auto& n : t.layers) paints.push_back(findDef(r, n).paint);
-        r.add({t.name, 2, kTabW, kTabH, kTabW / 2, kTabH / 2, std::nullopt, [=](Canvas& c, int f) {
+        r.add({t.name, 2, kTabW, kTabH, kTabW / 2, kTabH / 2, MaskBox{0, 0, kTabW, kTabH}, [=](Canvas& c, int f) {
                    const bool lit = f == 1;
                    ShapeP body = roundRect(kTabW / 2.f, kTabH / 2.f, 62, 46, 16);
                    neonPanel(c, body, lit ? kCyan : mix(kBlue, kNight, 0.35f), lit ? 10 : 4, lit ? 5 : 3);
@@ -303,18 +303,19 @@ void garagePanels(Canvas& c, int) {
 void addGarage(Registry& r) {
     addGridSheets(r);
     addTabs(r);
-    r.add({"S_ATRAS_CUBO", 1, 64, 64, 32, 32, std::nullopt, [](Canvas& c, int) { arrowButton(c, 180, kCyan); }});
-    r.add({"S_NEXT_CUBO", 1, 64, 64, 32, 32, std::nullopt, [](Canvas& c, int) { arrowButton(c, 0, kCyan); }});
+    r.add(
+        {"S_ATRAS_CUBO", 1, 64, 64, 32, 32, MaskBox{0, 0, 64, 64}, [](Canvas& c, int) { arrowButton(c, 180, kCyan); }});
+    r.add({"S_NEXT_CUBO", 1, 64, 64, 32, 32, MaskBox{0, 0, 64, 64}, [](Canvas& c, int) { arrowButton(c, 0, kCyan); }});
     // both page arrows on a one-page tab: a dimmed button with nothing to turn
     r.add({"sprite341", 1, 64, 64, 32, 32, std::nullopt, [](Canvas& c, int) {
                ShapeP body = circle(32, 32, 27);
                neonPanel(c, body, mix(kBlue, kNight, 0.5f), 3, 2);
                c.fill(roundRect(32, 32, 10, 3, 1.5f), withAlpha(kWhite, 0.35f));
            }});
-    r.add({"S_BACK_COLORS", 1, 72, 160, 36, 80, std::nullopt, [](Canvas& c, int) { colourArrow(c, 180); }});
-    r.add({"S_NEXT_COLORS", 1, 72, 160, 36, 80, std::nullopt, [](Canvas& c, int) { colourArrow(c, 0); }});
+    r.add({"S_BACK_COLORS", 1, 72, 160, 36, 80, MaskBox{0, 0, 72, 160}, [](Canvas& c, int) { colourArrow(c, 180); }});
+    r.add({"S_NEXT_COLORS", 1, 72, 160, 36, 80, MaskBox{0, 0, 72, 160}, [](Canvas& c, int) { colourArrow(c, 0); }});
     // the swatch is white so its blend colour is the colour itself
-    r.add({"S_COLOR", 1, 48, 48, 24, 24, std::nullopt, [](Canvas& c, int) {
+    r.add({"S_COLOR", 1, 48, 48, 24, 24, MaskBox{0, 0, 48, 48}, [](Canvas& c, int) {
                ShapeP chip = roundRect(24, 24, 21, 21, 7);
                c.fill(chip, kWhite);
                c.fill(outline(offset(chip, -1), 2), grey(0.55f));

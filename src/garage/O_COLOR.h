@@ -1,0 +1,33 @@
+// The 24 colour swatches: `O_COLOR_00` ... `O_COLOR_11` set colour 1 and
+// `O_COLOR_00_new` ... `O_COLOR_11_new` colour 2; the two digits are the
+// column. Each is its own object type; the rule is their parent's.
+#pragma once
+
+#include <cstdio>
+#include <utility>
+
+#include "garage/ColourSwatch.h"
+
+namespace game {
+
+template <int Row, int Column>
+class O_COLOR : public GameObject<O_COLOR<Row, Column>, ColourSwatch> {
+public:
+    O_COLOR() {
+        this->row = Row;
+        this->column = Column;
+    }
+    static void describe(eng::TypeBuilder<O_COLOR>& t) {
+        char name[24];
+        std::snprintf(name, sizeof name, "O_COLOR_%02d%s", Column, Row == 2 ? "_new" : "");
+        t.name(name).sprite("S_COLOR").mask("S_COLOR");
+    }
+};
+
+// Registers the twelve swatches of one row.
+template <int Row, class Def, int... C>
+void addSwatchRow(Def& def, std::integer_sequence<int, C...>) {
+    (def.template addType<O_COLOR<Row, C>>(), ...);
+}
+
+}  // namespace game
