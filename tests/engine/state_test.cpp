@@ -154,6 +154,41 @@ TEST(Save, AMissingSlotDoesNothing) {
     EXPECT_TRUE(w->errors().empty());
 }
 
+TEST(Save, TheLoadHookSeesTheLoadedValuesAndRunsOnlyWhenALoadIsApplied) {
+    struct Case {
+        const char* name;
+        const char* text;  // nullptr: no slot
+        int calls;
+    };
+    const Case cases[] = {
+        {"applied", R"({"format": "kalvorin-save", "version": 1, "globals": {"velocidad": {"0": 3}}})", 1},
+        {"missing", nullptr, 0},
+        {"bad", "not a save", 0},
+    };
+    for (const Case& c : cases) {
+        auto store = std::make_shared<MemorySaveStore>();
+        if (c.text) store->slots["kalvorin"] = c.text;
+        auto def = definition();
+        int calls = 0;
+        double seen = -1;
+        def->setLoadHook([&](World& w) {
+            ++calls;
+            seen = w.state<TestState>().velocidad.real();
+            w.state<TestState>().velocidad = 5;
+        });
+        World w(def, 1);
+        w.setSaveStore(store);
+        w.start();
+        w.loadState("kalvorin");
+        w.step();
+        EXPECT_EQ(calls, c.calls) << c.name;
+        if (c.calls) {
+            EXPECT_EQ(seen, 3) << c.name;
+            EXPECT_EQ(w.state<TestState>().velocidad.real(), 5) << "the hook's word is the last";
+        }
+    }
+}
+
 TEST(Save, ABadSlotLeavesTheStateUntouchedAndIsKeptAside) {
     const std::string good =
         R"({"format": "kalvorin-save", "version": 1, "room": "R", "globals": {"velocidad": {"0": 3}}})";

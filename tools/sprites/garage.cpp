@@ -254,9 +254,9 @@ void arrowButton(Canvas& c, float angle, Rgba accent) {
 
 // The colour-page arrows stand at the ends of the two swatch rows.
 void colourArrow(Canvas& c, float angle) {
-    ShapeP body = roundRect(36, 80, 30, 72, 16);
+    ShapeP body = roundRect(42, 80, 34, 72, 18);
     neonPanel(c, body, kMagenta, 8, 4);
-    c.fill(arrowGlyph(36, 80, 40, angle), mix(kMagenta, kWhite, 0.55f));
+    c.fill(arrowGlyph(42, 80, 44, angle), mix(kMagenta, kWhite, 0.55f));
 }
 
 // The frame that marks the chosen slot: a bright ring, open in the middle.
@@ -312,8 +312,8 @@ void addGarage(Registry& r) {
                neonPanel(c, body, mix(kBlue, kNight, 0.5f), 3, 2);
                c.fill(roundRect(32, 32, 10, 3, 1.5f), withAlpha(kWhite, 0.35f));
            }});
-    r.add({"S_BACK_COLORS", 1, 72, 160, 36, 80, MaskBox{0, 0, 72, 160}, [](Canvas& c, int) { colourArrow(c, 180); }});
-    r.add({"S_NEXT_COLORS", 1, 72, 160, 36, 80, MaskBox{0, 0, 72, 160}, [](Canvas& c, int) { colourArrow(c, 0); }});
+    r.add({"S_BACK_COLORS", 1, 84, 160, 42, 80, MaskBox{0, 0, 84, 160}, [](Canvas& c, int) { colourArrow(c, 180); }});
+    r.add({"S_NEXT_COLORS", 1, 84, 160, 42, 80, MaskBox{0, 0, 84, 160}, [](Canvas& c, int) { colourArrow(c, 0); }});
     // the swatch is white so its blend colour is the colour itself
     r.add({"S_COLOR", 1, 48, 48, 24, 24, MaskBox{0, 0, 48, 48}, [](Canvas& c, int) {
                ShapeP chip = roundRect(24, 24, 21, 21, 7);
