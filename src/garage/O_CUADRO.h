@@ -23,7 +23,7 @@ public:
         char name[24];
         std::snprintf(name, sizeof name, "O_CUADRO_%02d%s", N, Set == SlotSet::Particle ? "_new" : "");
         // the hit area is the whole cell, whatever the slot shows
-        t.name(name).sprite("S_VACIO").mask("S_CUADRO");
+        t.name(name).sprite("S_CUADRO").mask("S_CUADRO");
     }
 };
 

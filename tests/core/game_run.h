@@ -85,15 +85,19 @@ public:
         ASSERT_EQ(room(), name);
     }
 
-    // The screen position of an instance's picture centre (menu rooms are
-    // seen through a view at the origin, one room unit per overlay unit).
+    // The screen position of an instance's box centre, through the view.
     template <class T>
     std::pair<double, double> centreOf() {
         T* t = world.find<T>();
         EXPECT_NE(t, nullptr) << "no instance in " << room();
         if (!t) return {-1000, -1000};
-        const eng::Instance::Box b = t->bbox();
-        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+        return screenCentre(*t);
+    }
+    std::pair<double, double> screenCentre(const eng::Instance& i) const {
+        const eng::Instance::Box b = i.bbox();
+        double x = 0, y = 0;
+        world.roomToOverlay((b.left + b.right) / 2, (b.top + b.bottom) / 2, x, y);
+        return {x, y};
     }
 
     void pointer(eng::InputEventKind kind, double x, double y) {

@@ -51,8 +51,7 @@ TEST(MenuNavigation, EveryButtonShowsItsPressLookAndLeadsWhereItShould) {
         eng::Instance* button = run.world.find(type);
         ASSERT_NE(button, nullptr);
         const eng::InstanceId id = button->id();
-        const eng::Instance::Box b = button->bbox();
-        const double x = (b.left + b.right) / 2, y = (b.top + b.bottom) / 2;
+        const auto [x, y] = run.screenCentre(*button);
 
         run.pointer(eng::InputEventKind::PointerMove, x, y);
         run.pointer(eng::InputEventKind::PointerDown, x, y);
