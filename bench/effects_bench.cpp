@@ -28,6 +28,7 @@
 #include "platform/input_script.h"
 #include "platform/renderer.h"
 #include "platform/script_player.h"
+#include "proof_run.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ const Scene& busiestStretch() {
         std::vector<eng::World> snapshots;
         std::vector<platform::ScriptPlayer> scripts;
         std::vector<std::size_t> active;
-        while (w.roomName() == kLevel && w.stepCount() < 60 * 120) {
+        const std::int64_t limit = bench::proofRun() ? 2 * kStretch : 60 * 120;
+        while (w.roomName() == kLevel && w.stepCount() < limit) {
             if (w.stepCount() % kStretch == 0) {
                 snapshots.push_back(w);
                 scripts.push_back(player);
@@ -138,8 +140,8 @@ void BM_BusiestStretchStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestStretchStep)
     ->UseManualTime()
-    ->Iterations(kStretch * 4)
-    ->Repetitions(5)
+    ->Iterations(bench::full(kStretch * 4))
+    ->Repetitions(bench::full(5))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
@@ -179,8 +181,8 @@ void BM_BusiestStretchWindowFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BusiestStretchWindowFrame)
     ->UseManualTime()
-    ->Iterations(kStretch * 2)
-    ->Repetitions(5)
+    ->Iterations(bench::full(kStretch * 2))
+    ->Repetitions(bench::full(5))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

@@ -4,6 +4,8 @@
 // start, middle and end: the cost per step should not grow with the length.
 #include <benchmark/benchmark.h>
 
+#include "proof_run.h"
+
 #include <memory>
 
 #include "engine/game.h"
@@ -121,8 +123,8 @@ BENCHMARK(BM_LevelStep)
     ->Arg(100000)
     ->Arg(200000)
     ->Arg(380000)
-    ->Iterations(600)
-    ->Repetitions(5)
+    ->Iterations(bench::full(600))
+    ->Repetitions(bench::full(5))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
@@ -138,8 +140,8 @@ BENCHMARK(BM_LevelLength)
     ->Arg(25000)
     ->Arg(100000)
     ->Arg(400000)
-    ->Iterations(600)
-    ->Repetitions(5)
+    ->Iterations(bench::full(600))
+    ->Repetitions(bench::full(5))
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 

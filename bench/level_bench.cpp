@@ -18,6 +18,7 @@
 #include "level/level_file.h"
 #include "platform/input_script.h"
 #include "platform/script_player.h"
+#include "proof_run.h"
 
 namespace {
 
@@ -41,17 +42,19 @@ void BM_WholeRunOfKalvorinLevel1(benchmark::State& state) {
         s.ya = 0;
         world.start("N_KALVORIN_01");
         platform::ScriptPlayer player(events);
-        while (!world.exists<game::O_GG>() && !world.exists<game::O_MUERTE_01>() && world.stepCount() < 10000) {
+        const std::int64_t limit = bench::proofRun() ? 300 : 10000;
+        while (!world.exists<game::O_GG>() && !world.exists<game::O_MUERTE_01>() && world.stepCount() < limit) {
             player.deliver(world);
             world.step();
         }
-        finished = finished && world.exists<game::O_GG>();
+        finished = finished && (bench::proofRun() || world.exists<game::O_GG>());
         steps = world.stepCount();
     }
     state.counters["steps"] = static_cast<double>(steps);
     if (!finished) state.SkipWithError("the run did not reach the finish");
 }
-BENCHMARK(BM_WholeRunOfKalvorinLevel1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// A proof run stops after its first iteration, which alone outlasts the time.
+BENCHMARK(BM_WholeRunOfKalvorinLevel1)->Unit(benchmark::kMillisecond)->MinTime(bench::proofRun() ? 0.001 : 2.0);
 
 void BM_ParseLongLevel(benchmark::State& state) {
     const auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);  // registers the types

@@ -18,12 +18,12 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 
 if [ "$BENCH" = ON ]; then
-  # A short run: proves every benchmark builds and runs; timings here are
-  # sanitised and mean little.
+  # A proof run (bench/proof_run.h): every benchmark builds and runs once;
+  # timings here are sanitised and mean little.
   find build-test/bench -type f -executable -not -path '*/CMakeFiles/*' | sort | while read -r b; do
     echo "== $b"
     # Leaks are the tests' business; libraries unloaded at exit confuse the checker here.
-    ASAN_OPTIONS=detect_leaks=0 "$b" --benchmark_min_time=0.01
+    ASAN_OPTIONS=detect_leaks=0 KALVORIN_BENCH_PROOF=1 "$b" --benchmark_min_time=0.01
   done
 fi
 
