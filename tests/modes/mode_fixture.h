@@ -14,18 +14,22 @@ namespace md {
 // The current mode object, or nullptr.
 inline game::O_PLAYER_CONTROL* mode(eng::World& w) { return w.find<game::O_PLAYER_CONTROL>(); }
 
-// The current mode becomes M, through a portal piece far from the player so
-// that the change runs as a portal's does.
-template <class M>
-M& become(lv::Run& run, game::ModeCode code) {
+// The current mode becomes one of `type`, through a portal piece far from
+// the player so that the change runs as a portal's does.
+inline game::O_PLAYER_CONTROL& becomeType(lv::Run& run, eng::TypeId type, game::ModeCode code) {
     eng::World& w = run.w();
     game::O_PLAYER_CONTROL* old = mode(w);
     EXPECT_NE(old, nullptr);
     auto& portal = w.create<game::O_ACT>(-5000, -5000);
-    old->changeMode(portal, eng::typeOf<M>(), code);
-    M* m = w.find<M>();
-    EXPECT_NE(m, nullptr);
-    return *m;
+    old->changeMode(portal, type, code);
+    auto* now = static_cast<game::O_PLAYER_CONTROL*>(w.find(type));
+    EXPECT_NE(now, nullptr);
+    return *now;
+}
+
+template <class M>
+M& become(lv::Run& run, game::ModeCode code) {
+    return static_cast<M&>(becomeType(run, eng::typeOf<M>(), code));
 }
 
 // A flat level (floor and ceiling, 200 columns) whose cube has come to rest.
