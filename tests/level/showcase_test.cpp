@@ -48,7 +48,7 @@ TEST(Showcase, TheCommittedScriptCompletesItThroughEveryPiece) {
         if (game::gs(w).gravedad == -1) ++upsideDownSteps;
     }
     ASSERT_TRUE(w.exists<game::O_GG>()) << "no finish by step " << w.stepCount();
-    EXPECT_GE(rings, 3) << "each held orb rings";
+    EXPECT_GE(rings, 6) << "each held orb rings";
     EXPECT_GT(violetSteps, 0);
     EXPECT_EQ(game::gs(w).color[0], 3);
     EXPECT_GT(upsideDownSteps, 0);
