@@ -41,6 +41,7 @@ std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataD
     registerGarage(*def);
     loadLevels(*def, dataDir + "/levels");
     def->loadRooms(dataDir + "/rooms");
+    def->loadPaths(dataDir + "/paths");
     def->setRoomOrder(readRoomOrder(dataDir + "/room_order.json"));
     def->validate();
     return def;

@@ -77,7 +77,26 @@ struct GameState : eng::State<GameState> {
     // ---- menu room values ----
     eng::ValueArray rooms;         // hub room of the back button (a room name)
     eng::ValueArray fondoanimado;  // 0 animated level background, 1 none
-    eng::ValueArray textkelo;      // a text set by menu rooms
+    eng::ValueArray textkelo;      // the vault code field's typed text, copied each step
+
+    // ---- the vault keeper ----
+    eng::ValueArray queseyo;  // index of the keeper's line on show
+    eng::ValueArray dialogo;  // the keeper's lines
+
+    // ---- text fields, each entry indexed by field number ----
+    eng::ValueArray xx, yy;        // anchor
+    eng::ValueArray InputType;     // 0 any, 1 letters, 2 digits
+    eng::ValueArray textdef;       // placeholder
+    eng::ValueArray textAlign;     // 0 starts, 1 ends, 2 centred on the anchor
+    eng::ValueArray textshow;      // typed text as stored ("#" as the pair "\#")
+    eng::ValueArray text;          // text shown at the last drawing
+    eng::ValueArray MaxChar;       // limit in characters; -1 none
+    eng::ValueArray pass;          // 1 masked
+    eng::ValueArray Selected;      // 1 has the keyboard focus
+    eng::ValueArray EnterAllow;    // 1 Enter types its character
+    eng::ValueArray SpaceAllow;    // 1 Space types a blank
+    eng::ValueArray textWidth;     // box measured by the last backdrop drawing
+    eng::ValueArray textHeight;
 
     // ---- written by level rooms, read by nothing ----
     eng::ValueArray muqx;
@@ -182,6 +201,24 @@ struct GameState : eng::State<GameState> {
         ENG_FIELD(v, rooms);
         ENG_FIELD(v, fondoanimado);
         ENG_FIELD(v, textkelo);
+
+        ENG_FIELD(v, queseyo);
+        ENG_FIELD(v, dialogo);
+
+        ENG_FIELD(v, xx);
+        ENG_FIELD(v, yy);
+        ENG_FIELD(v, InputType);
+        ENG_FIELD(v, textdef);
+        ENG_FIELD(v, textAlign);
+        ENG_FIELD(v, textshow);
+        ENG_FIELD(v, text);
+        ENG_FIELD(v, MaxChar);
+        ENG_FIELD(v, pass);
+        ENG_FIELD(v, Selected);
+        ENG_FIELD(v, EnterAllow);
+        ENG_FIELD(v, SpaceAllow);
+        ENG_FIELD(v, textWidth);
+        ENG_FIELD(v, textHeight);
 
         ENG_FIELD(v, muqx);
         ENG_FIELD(v, muzq);

@@ -17,6 +17,7 @@ inline constexpr const char* kVantorMenu = "MENU_VANTOR";
 inline constexpr const char* kGarage = "MENU_ICONOS_01";
 inline constexpr const char* kKalvorinMenu = "MENU_KALVORIN";
 inline constexpr const char* kVault = "MENU_VAULT_KALVR";
+inline constexpr const char* kComingSoon = "MENU_COMIIS_SOON";
 
 // The last two objects of a room's creation code: the menu music (when the
 // room has it) and the opening transition, both at (0, 0).

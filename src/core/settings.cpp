@@ -26,6 +26,7 @@ constexpr LinkDefault kLinkDefaults[] = {
     {Link::CreditFirst, "CREDIT_1", "https://example.org/kalvorin/credits#1"},
     {Link::CreditSecond, "CREDIT_2", "https://example.org/kalvorin/credits#2"},
     {Link::CreditThird, "CREDIT_3", "https://example.org/kalvorin/credits#3"},
+    {Link::ZenvarChannel, "ZENVAR_CHANNEL", "https://example.org/kalvorin/zenvar-channel"},
 };
 static_assert(std::size(kLinkDefaults) == static_cast<std::size_t>(Link::Count));
 

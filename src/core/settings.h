@@ -24,6 +24,7 @@ enum class Link {
     CreditFirst,
     CreditSecond,
     CreditThird,
+    ZenvarChannel,  // the Zenvar browser's two link buttons
     Count
 };
 

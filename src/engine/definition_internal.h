@@ -23,6 +23,8 @@ struct GameDefinition::Impl {
     std::vector<SoundInfo> sounds;
     std::map<int, std::size_t> soundIndex;
     std::vector<FontInfo> fonts;
+    std::vector<Path> paths;
+    std::map<std::string, int, std::less<>> pathIndex;
     std::vector<std::string> errors, warnings;
     std::function<void(World&)> quitHook;
     std::function<void(World&)> directStartHook;

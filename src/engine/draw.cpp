@@ -243,6 +243,8 @@ void World::drawText(double x, double y, std::string text) {
 void World::setDrawColor(std::uint32_t engineColour) { impl_->drawColour = engineColour; }
 void World::setDrawAlpha(double a) { impl_->drawAlpha = a; }
 void World::setFont(FontId f) { impl_->font = f; }
+FontId World::font() const { return impl_->font; }
+std::uint32_t World::drawColor() const { return impl_->drawColour; }
 void World::setAlign(HAlign h, VAlign v) {
     impl_->halign = h;
     impl_->valign = v;

@@ -15,6 +15,7 @@
 
 #include "engine/assets.h"
 #include "engine/instance.h"
+#include "engine/path.h"
 #include "engine/room.h"
 #include "engine/state.h"
 
@@ -58,6 +59,15 @@ public:
     void loadSounds(const std::string& manifestPath);
     void addFont(const std::string& ttfPath, int pointSize);  // FontId in order added
     void loadFonts(const std::string& manifestPath);
+    // Paths (engine/path.h): every *.json of a folder, in name order; one
+    // added in code replaces one of the same name.
+    void loadPaths(const std::string& folder);
+    bool loadPathFile(const std::string& path);
+    void addPath(Path p);
+    const Path* path(std::string_view name) const;  // nullptr when unknown
+    const Path* path(int id) const;
+    int pathId(std::string_view name) const;  // -1 when unknown
+
     // For tests and tools: a sprite without a manifest.
     SpriteId addSprite(SpriteInfo s);
     void addSound(SoundInfo s);

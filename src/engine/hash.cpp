@@ -69,6 +69,14 @@ std::uint64_t World::hash() const {
         h.integer(static_cast<std::uint64_t>(i->sprite) ^ (static_cast<std::uint64_t>(i->mask) << 32));
         h.integer(i->blend | (i->visible ? 1ull << 40 : 0) | (i->solid ? 1ull << 41 : 0));
         for (int a : i->alarm) h.integer(static_cast<std::uint64_t>(a));
+        if (i->path.on()) {
+            h.integer(static_cast<std::uint64_t>(i->path.path));
+            for (double d : {i->path.distance, i->path.speed, i->path.dx, i->path.dy}) h.num(d);
+        }
+    }
+    if (m.input.keyboard.key != Key::None || !m.input.keyboard.character.empty()) {
+        h.integer(static_cast<std::uint64_t>(m.input.keyboard.key));
+        h.text(m.input.keyboard.character);
     }
     for (double d : {m.view.x, m.view.y, m.view.w, m.view.h, m.view.angle, m.fold}) h.num(d);
     for (const PlayingSound& s : m.sounds) {

@@ -19,6 +19,8 @@ namespace eng {
 // key (a phone's Back, Backspace on a keyboard) is 8.
 enum class Key : std::uint16_t {
     None = 0,
+    // A key the platform reports only by the character it typed.
+    Char = 1,
     Back = 8,
     Enter = 13,
     Escape = 27,
@@ -69,12 +71,24 @@ struct PointerState {
     double y = 0;
 };
 
+// The keyboard's record of its last press: the key, and the character that
+// press typed (one printable code point, UTF-8), or the last one typed before
+// when it typed none. Kept from step to step until game code clears it.
+struct KeyboardRecord {
+    Key key = Key::None;
+    std::string character;
+    bool keyTyped = false;  // the recorded key already has its character
+
+    void clear() { *this = KeyboardRecord{}; }
+};
+
 // Everything one step reads of the input. Built once per step by the world.
 struct InputState {
     std::array<PointerState, kPointerCount> pointers{};
     ButtonState right;
     std::bitset<kKeyCount> keyHeld, keyPressed, keyReleased;
     std::string text;  // characters typed since the last step
+    KeyboardRecord keyboard;
     bool quitRequested = false;
 
     bool held(Key k) const { return keyHeld[static_cast<std::size_t>(k)]; }
@@ -82,7 +96,8 @@ struct InputState {
     bool released(Key k) const { return keyReleased[static_cast<std::size_t>(k)]; }
 
     // Folds the queued events into a new state that follows `previous`: held
-    // buttons stay held, the edge flags start clear.
+    // buttons stay held, the edge flags start clear, the keyboard record
+    // carries over.
     static InputState fold(const InputState& previous, const std::vector<InputEvent>& events);
 };
 

@@ -27,6 +27,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/input.h"
+#include "engine/path.h"
 
 namespace eng {
 
@@ -160,6 +161,7 @@ public:
     bool visible = true;
     bool solid = false;
     std::array<int, kAlarmCount> alarm{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    PathFollow path;  // set through World::startPath
 
 private:
     friend class World;

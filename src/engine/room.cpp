@@ -126,8 +126,11 @@ void World::start(std::string_view room) {
 }
 
 void World::gotoRoom(std::string_view name) {
-    // A room reference that was never set goes nowhere.
-    if (name.empty() || !impl_->def->room(name)) return;
+    // A room reference that was never set goes nowhere, but is logged.
+    if (name.empty() || !impl_->def->room(name)) {
+        impl_->logRequest(RequestKind::RoomUnset, 0, std::string(name));
+        return;
+    }
     impl_->roomChange = RoomChange::Goto;
     impl_->roomTarget = std::string(name);
 }

@@ -55,6 +55,8 @@ const char* requestKindName(RequestKind k) {
     switch (k) {
         case RequestKind::RoomChange:
             return "room-change";
+        case RequestKind::RoomUnset:
+            return "room-unset";
         case RequestKind::SoundPlay:
             return "sound-play";
         case RequestKind::SoundLoop:

@@ -16,6 +16,7 @@ namespace eng {
 
 enum class RequestKind : std::uint8_t {
     RoomChange,  // text: room name
+    RoomUnset,   // text: the name asked for, which names no room ("" for a room never set)
     SoundPlay,   // number
     SoundLoop,   // number
     SoundStop,   // number

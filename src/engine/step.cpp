@@ -185,6 +185,11 @@ void runMotion(Impl& m) {
         p.mx = i.x;
         p.my = i.y;
         p.motionStep = m.step;
+        if (i.path.on()) {  // a path replaces the speeds while it runs
+            advancePath(*m.def, i);
+            m.reindexInstance(i);
+            return;
+        }
         double h = i.hspeed(), v = i.vspeed();
         if (i.friction != 0 && (h != 0 || v != 0)) {
             const double s = std::hypot(h, v);

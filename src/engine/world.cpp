@@ -105,7 +105,7 @@ std::uint8_t World::Impl::classify(const Instance& i) const {
     std::uint8_t n = 0;
     bool timing = false;
     for (int a : i.alarm) timing = timing || a > 0;
-    if (timing || i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0) n |= kNeedMotion;
+    if (timing || i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0 || i.path.on()) n |= kNeedMotion;
     if (i.sprite != kNoSprite) {
         const double frames = self->spriteFrames(i.sprite);
         // A one-frame sprite stepping by whole frames never shows a change.
@@ -398,6 +398,7 @@ void World::setSaveStore(std::shared_ptr<SaveStore> s) { impl_->store = std::mov
 const DrawList& World::drawList() const { return impl_->draw; }
 const RequestLog& World::log() const { return impl_->log; }
 const InputState& World::input() const { return impl_->input; }
+void World::clearKeyboardRecord() { impl_->input.keyboard.clear(); }
 const std::vector<std::string>& World::errors() const { return impl_->errors; }
 void World::setDev(bool on) { impl_->dev = on; }
 bool World::dev() const { return impl_->dev; }

@@ -57,6 +57,8 @@ public:
     const DrawList& drawList() const;
     const RequestLog& log() const;
     const InputState& input() const;
+    // Empties the keyboard record (no key, no character) until the next press.
+    void clearKeyboardRecord();
     std::uint64_t hash() const;  // of everything that decides the future
 
     // ---- instances ----
@@ -91,6 +93,13 @@ public:
     // Every instance alive, active or not, in creation order (reports, tools).
     std::vector<const Instance*> allInstances() const;
     std::size_t instanceCount() const;  // alive, active or not
+
+    // ---- paths (engine/path.h) ----
+    // Sets the instance moving along the named path at speed px per step,
+    // placed so its first point lies where the instance stands; at the end it
+    // starts again from the first point. An unknown name ends its path.
+    void startPath(Instance& inst, std::string_view name, double speed);
+    void endPath(Instance& inst);
 
     // ---- collision queries (active instances only) ----
     bool placeFree(const Instance& self, double x, double y) const;
@@ -211,8 +220,10 @@ public:
     void drawRect(double x1, double y1, double x2, double y2, bool outline = false);
     void drawText(double x, double y, std::string text);
     void setDrawColor(std::uint32_t engineColour);
+    std::uint32_t drawColor() const;
     void setDrawAlpha(double a);
     void setFont(FontId f);
+    FontId font() const;
     void setAlign(HAlign h, VAlign v = VAlign::Top);
     void setOverlaySize(double w, double h);
     SpriteId sprite(std::string_view name) const;    // kNoSprite when unknown

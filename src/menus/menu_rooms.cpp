@@ -92,6 +92,13 @@ void vault(eng::World& w) {
     createRoomOpening(w, false);
 }
 
+// Reached from a level's end: the level track would play on under a hidden
+// cursor, so the room silences everything and starts the menus' own.
+void comingSoon(eng::World& w) {
+    w.stopAllSounds();
+    createRoomOpening(w, true);
+}
+
 }  // namespace
 
 void registerMenuRooms(eng::GameDefinition& def) {
@@ -102,6 +109,7 @@ void registerMenuRooms(eng::GameDefinition& def) {
     def.setCreationCode(kGarage, garage);
     def.setCreationCode(kKalvorinMenu, kalvorinMenu);
     def.setCreationCode(kVault, vault);
+    def.setCreationCode(kComingSoon, comingSoon);
 }
 
 }  // namespace game

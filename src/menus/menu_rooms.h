@@ -1,4 +1,4 @@
-// Creation code of the seven menu rooms.
+// Creation code of the menu rooms.
 #pragma once
 
 namespace eng {

@@ -1,0 +1,17 @@
+// Page dot 4 of the 3D browser.
+#pragma once
+
+#include "menus/page_dot.h"
+
+namespace game {
+
+class O_COSA_3D_4 : public GameObject<O_COSA_3D_4, PageDot> {
+public:
+    static void describe(eng::TypeBuilder<O_COSA_3D_4>& b) { b.name("O_COSA_3D_4").sprite("S_COSA_FULL"); }
+
+protected:
+    const LevelSet& set() const override { return threeDSet(); }
+    int dot() const override { return 4; }
+};
+
+}  // namespace game

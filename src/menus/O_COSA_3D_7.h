@@ -1,0 +1,17 @@
+// Page dot 7 of the 3D browser.
+#pragma once
+
+#include "menus/page_dot.h"
+
+namespace game {
+
+class O_COSA_3D_7 : public GameObject<O_COSA_3D_7, PageDot> {
+public:
+    static void describe(eng::TypeBuilder<O_COSA_3D_7>& b) { b.name("O_COSA_3D_7").sprite("S_COSA_FULL"); }
+
+protected:
+    const LevelSet& set() const override { return threeDSet(); }
+    int dot() const override { return 7; }
+};
+
+}  // namespace game

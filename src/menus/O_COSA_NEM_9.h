@@ -1,0 +1,17 @@
+// Page dot 9 of the Nembra browser.
+#pragma once
+
+#include "menus/page_dot.h"
+
+namespace game {
+
+class O_COSA_NEM_9 : public GameObject<O_COSA_NEM_9, PageDot> {
+public:
+    static void describe(eng::TypeBuilder<O_COSA_NEM_9>& b) { b.name("O_COSA_NEM_9").sprite("S_COSA_FULL"); }
+
+protected:
+    const LevelSet& set() const override { return nembraSet(); }
+    int dot() const override { return 9; }
+};
+
+}  // namespace game

@@ -1,0 +1,17 @@
+// Page dot 21 of the Vantor browser.
+#pragma once
+
+#include "menus/page_dot.h"
+
+namespace game {
+
+class O_COSA_VTR_21 : public GameObject<O_COSA_VTR_21, PageDot> {
+public:
+    static void describe(eng::TypeBuilder<O_COSA_VTR_21>& b) { b.name("O_COSA_VTR_21").sprite("S_COSA_FULL"); }
+
+protected:
+    const LevelSet& set() const override { return vantorSet(); }
+    int dot() const override { return 21; }
+};
+
+}  // namespace game
