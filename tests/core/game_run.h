@@ -40,8 +40,8 @@ inline eng::ValueArray* globalByName(GameState& s, std::string_view name) {
 class GameRun {
 public:
     explicit GameRun(std::shared_ptr<eng::SaveStore> store = std::make_shared<eng::MemorySaveStore>(),
-                     std::uint64_t seed = 1)
-        : world(realGame(), seed), store(std::move(store)) {
+                     std::uint64_t seed = 1, std::shared_ptr<const eng::GameDefinition> def = realGame())
+        : world(std::move(def), seed), store(std::move(store)) {
         world.setSaveStore(this->store);
         world.start();
     }

@@ -136,6 +136,7 @@ int main(int argc, char** argv) {
     Registry reg;
     addStartup(reg);
     addMenus(reg);
+    addBrowsers(reg);
     addLevel(reg);
     addIcons(reg);
     addVehicles(reg);

@@ -18,7 +18,7 @@ using namespace style;
 
 MaskBox whole(int w, int h) { return {0, 0, w, h}; }
 
-// A PLAY card: a big play glyph, "PLAY" and the set's name.
+// A PLAY card: a big play glyph, "JUGAR" and the set's name.
 void playCard(Registry& r, const std::string& name, const std::string& set, Rgba accent) {
     const int w = 220, h = 170;
     r.add({name, 1, w, h, w / 2, h / 2, whole(w, h), [=](Canvas& c, int) {
@@ -28,7 +28,7 @@ void playCard(Registry& r, const std::string& name, const std::string& set, Rgba
                c.glow(disc, 10, withAlpha(accent, 0.5f));
                c.fill(disc, Paint::linear({0, 30}, mix(accent, kWhite, 0.35f), {0, 102}, accent));
                c.fill(playGlyph(w / 2.f + 3, 66, 38), kNight);
-               neonLabel(c, "PLAY", w / 2.f, 112, 24, accent);
+               neonLabel(c, "JUGAR", w / 2.f, 112, 24, accent);
                neonLabel(c, set, w / 2.f, 135, 15, accent, w - 50.f);
            }});
 }
@@ -281,8 +281,10 @@ void addMenus(Registry& r) {
     creditButton(r, "S_MIRANEX", "MIRANEX", kCyan);
     creditButton(r, "S_TOBALDO", "TOBALDO", kLime);
 
-    r.add(
-        {"S_PISO_MENU_XD", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160}, [](Canvas& c, int) { paintFloor(c, true); }});
+    // The strip comes back in at y 770, below the screen: its picture hangs
+    // 330 px above its origin, so a strip there shows from y 440 to 600.
+    r.add({"S_PISO_MENU_XD", 1, 1024, 160, 0, 330, MaskBox{0, 0, 1024, 160},
+           [](Canvas& c, int) { paintFloor(c, true); }});
     r.add(
         {"S_PISO_LEVELS", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160}, [](Canvas& c, int) { paintFloor(c, false); }});
     r.add({"S_FONDO_MENU", 1, 512, 512, 0, 0, std::nullopt, paintMenuBack});

@@ -68,6 +68,7 @@ inline std::string numbered(const char* stem, int n, const char* tail = "") {
 // The groups, one file each.
 void addStartup(Registry& r);
 void addMenus(Registry& r);
+void addBrowsers(Registry& r);
 void addLevel(Registry& r);
 void addIcons(Registry& r);
 void addDeaths(Registry& r);
