@@ -84,18 +84,18 @@ struct GameState : eng::State<GameState> {
     eng::ValueArray dialogo;  // the keeper's lines
 
     // ---- text fields, each entry indexed by field number ----
-    eng::ValueArray xx, yy;        // anchor
-    eng::ValueArray InputType;     // 0 any, 1 letters, 2 digits
-    eng::ValueArray textdef;       // placeholder
-    eng::ValueArray textAlign;     // 0 starts, 1 ends, 2 centred on the anchor
-    eng::ValueArray textshow;      // typed text as stored ("#" as the pair "\#")
-    eng::ValueArray text;          // text shown at the last drawing
-    eng::ValueArray MaxChar;       // limit in characters; -1 none
-    eng::ValueArray pass;          // 1 masked
-    eng::ValueArray Selected;      // 1 has the keyboard focus
-    eng::ValueArray EnterAllow;    // 1 Enter types its character
-    eng::ValueArray SpaceAllow;    // 1 Space types a blank
-    eng::ValueArray textWidth;     // box measured by the last backdrop drawing
+    eng::ValueArray xx, yy;      // anchor
+    eng::ValueArray InputType;   // 0 any, 1 letters, 2 digits
+    eng::ValueArray textdef;     // placeholder
+    eng::ValueArray textAlign;   // 0 starts, 1 ends, 2 centred on the anchor
+    eng::ValueArray textshow;    // typed text as stored ("#" as the pair "\#")
+    eng::ValueArray text;        // text shown at the last drawing
+    eng::ValueArray MaxChar;     // limit in characters; -1 none
+    eng::ValueArray pass;        // 1 masked
+    eng::ValueArray Selected;    // 1 has the keyboard focus
+    eng::ValueArray EnterAllow;  // 1 Enter types its character
+    eng::ValueArray SpaceAllow;  // 1 Space types a blank
+    eng::ValueArray textWidth;   // box measured by the last backdrop drawing
     eng::ValueArray textHeight;
 
     // ---- written by level rooms, read by nothing ----

@@ -7,7 +7,9 @@ namespace game {
 
 class O_ENRADA_ZQ_INFINITY : public GameObject<O_ENRADA_ZQ_INFINITY, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ENRADA_ZQ_INFINITY>& b) { b.name("O_ENRADA_ZQ_INFINITY").sprite("S_ENTRADA_ZQ_INFINITY"); }
+    static void describe(eng::TypeBuilder<O_ENRADA_ZQ_INFINITY>& b) {
+        b.name("O_ENRADA_ZQ_INFINITY").sprite("S_ENTRADA_ZQ_INFINITY");
+    }
 
 protected:
     const LevelSet& set() const override { return nembraSet(); }

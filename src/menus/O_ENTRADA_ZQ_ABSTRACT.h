@@ -7,7 +7,9 @@ namespace game {
 
 class O_ENTRADA_ZQ_ABSTRACT : public GameObject<O_ENTRADA_ZQ_ABSTRACT, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ENTRADA_ZQ_ABSTRACT>& b) { b.name("O_ENTRADA_ZQ_ABSTRACT").sprite("S_ENTRADA_ZQ_ABSTRACT"); }
+    static void describe(eng::TypeBuilder<O_ENTRADA_ZQ_ABSTRACT>& b) {
+        b.name("O_ENTRADA_ZQ_ABSTRACT").sprite("S_ENTRADA_ZQ_ABSTRACT");
+    }
 
 protected:
     const LevelSet& set() const override { return nembraSet(); }

@@ -7,7 +7,9 @@ namespace game {
 
 class O_ENTRADA_ZQ_SPACE : public GameObject<O_ENTRADA_ZQ_SPACE, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ENTRADA_ZQ_SPACE>& b) { b.name("O_ENTRADA_ZQ_SPACE").sprite("S_ENTRADA_ZQ_SPACE"); }
+    static void describe(eng::TypeBuilder<O_ENTRADA_ZQ_SPACE>& b) {
+        b.name("O_ENTRADA_ZQ_SPACE").sprite("S_ENTRADA_ZQ_SPACE");
+    }
 
 protected:
     const LevelSet& set() const override { return nembraSet(); }

@@ -7,7 +7,9 @@ namespace game {
 
 class O_ENTRA_QX_CINDRAL : public GameObject<O_ENTRA_QX_CINDRAL, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ENTRA_QX_CINDRAL>& b) { b.name("O_ENTRA_QX_CINDRAL").sprite("S_ENTRA_QX_CINDRAL"); }
+    static void describe(eng::TypeBuilder<O_ENTRA_QX_CINDRAL>& b) {
+        b.name("O_ENTRA_QX_CINDRAL").sprite("S_ENTRA_QX_CINDRAL");
+    }
 
 protected:
     const LevelSet& set() const override { return vantorSet(); }

@@ -7,7 +7,9 @@ namespace game {
 
 class O_ENTRA_QX_FRISKET : public GameObject<O_ENTRA_QX_FRISKET, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ENTRA_QX_FRISKET>& b) { b.name("O_ENTRA_QX_FRISKET").sprite("S_ENTRA_QX_FRISKET"); }
+    static void describe(eng::TypeBuilder<O_ENTRA_QX_FRISKET>& b) {
+        b.name("O_ENTRA_QX_FRISKET").sprite("S_ENTRA_QX_FRISKET");
+    }
 
 protected:
     const LevelSet& set() const override { return vantorSet(); }

@@ -7,7 +7,9 @@ namespace game {
 
 class O_ENTRA_QX_ORVANE : public GameObject<O_ENTRA_QX_ORVANE, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ENTRA_QX_ORVANE>& b) { b.name("O_ENTRA_QX_ORVANE").sprite("S_ENTRA_QX_ORVANE"); }
+    static void describe(eng::TypeBuilder<O_ENTRA_QX_ORVANE>& b) {
+        b.name("O_ENTRA_QX_ORVANE").sprite("S_ENTRA_QX_ORVANE");
+    }
 
 protected:
     const LevelSet& set() const override { return vantorSet(); }

@@ -7,7 +7,9 @@ namespace game {
 
 class O_ETRADA_ZQ_FULL : public GameObject<O_ETRADA_ZQ_FULL, EditionTab> {
 public:
-    static void describe(eng::TypeBuilder<O_ETRADA_ZQ_FULL>& b) { b.name("O_ETRADA_ZQ_FULL").sprite("S_ENTRDA_ZQ_FULL"); }
+    static void describe(eng::TypeBuilder<O_ETRADA_ZQ_FULL>& b) {
+        b.name("O_ETRADA_ZQ_FULL").sprite("S_ENTRDA_ZQ_FULL");
+    }
 
 protected:
     const LevelSet& set() const override { return nembraSet(); }

@@ -14,7 +14,8 @@ void O_KALVORIN_02::onCreate() {
     GameState& s = gs(*this);
     s.queseyo = kWelcomeLine;
     for (std::size_t i = 0; i < kKeeperLines.size(); ++i)
-        if (static_cast<int>(i) != kTauntLine) s.dialogo[static_cast<std::ptrdiff_t>(i)] = eng::Value(std::string(kKeeperLines[i]));
+        if (static_cast<int>(i) != kTauntLine)
+            s.dialogo[static_cast<std::ptrdiff_t>(i)] = eng::Value(std::string(kKeeperLines[i]));
 }
 
 void O_KALVORIN_02::onDraw() {

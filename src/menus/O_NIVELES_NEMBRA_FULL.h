@@ -7,7 +7,9 @@ namespace game {
 
 class O_NIVELES_NEMBRA_FULL : public GameObject<O_NIVELES_NEMBRA_FULL, LevelCard> {
 public:
-    static void describe(eng::TypeBuilder<O_NIVELES_NEMBRA_FULL>& b) { b.name("O_NIVELES_NEMBRA_FULL").sprite("S_NIVELES_ZQ_FULL"); }
+    static void describe(eng::TypeBuilder<O_NIVELES_NEMBRA_FULL>& b) {
+        b.name("O_NIVELES_NEMBRA_FULL").sprite("S_NIVELES_ZQ_FULL");
+    }
 
 protected:
     const LevelSet& set() const override { return nembraSet(); }

@@ -7,7 +7,9 @@ namespace game {
 
 class O_NIVELES_VANTOR_FULL : public GameObject<O_NIVELES_VANTOR_FULL, LevelCard> {
 public:
-    static void describe(eng::TypeBuilder<O_NIVELES_VANTOR_FULL>& b) { b.name("O_NIVELES_VANTOR_FULL").sprite("S_NIVELES_QX_FULL"); }
+    static void describe(eng::TypeBuilder<O_NIVELES_VANTOR_FULL>& b) {
+        b.name("O_NIVELES_VANTOR_FULL").sprite("S_NIVELES_QX_FULL");
+    }
 
 protected:
     const LevelSet& set() const override { return vantorSet(); }

@@ -15,9 +15,9 @@ inline constexpr int kWelcomeLine = 0;
 inline constexpr int kTauntLine = 1;
 
 inline constexpr std::array<std::string_view, 15> kTaunts{
-    "NOPE...",         "JAJA...NOVATO", "ESTUVO CERCA",        "PRUEBA DE NUEVO", "NO MOLESTES",
-    "PUEDO OBSERVARTE :)", "SUSCRIBETE",  "SALVAME :)",          "AYUDAME A SALIR", "REINTENTALO",
-    "CASI",            "PREGUNTALE A ANSELM", "USA MINUSCULAS", "ATRAS DE TI :)",  "NO REGRESES",
+    "NOPE...",        "JAJA...NOVATO",  "ESTUVO CERCA",    "PRUEBA DE NUEVO", "NO MOLESTES", "PUEDO OBSERVARTE :)",
+    "SUSCRIBETE",     "SALVAME :)",     "AYUDAME A SALIR", "REINTENTALO",     "CASI",        "PREGUNTALE A ANSELM",
+    "USA MINUSCULAS", "ATRAS DE TI :)", "NO REGRESES",
 };
 
 // Code k (1 to 5) shows line k + 1; the last one also opens the door.

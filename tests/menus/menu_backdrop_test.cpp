@@ -19,8 +19,7 @@ TEST(MenuBackdrop, StripsArePurpleFromTheFirstStepInTheMainMenuAndTheLevelList) 
         run.enter(room);
         ASSERT_GT(run.world.count<O_PISO_MENU_XD>(), 0);
         run.step();
-        run.world.forEach<O_PISO_MENU_XD>(
-            [](O_PISO_MENU_XD& p) { EXPECT_EQ(p.blend, O_PISO_MENU_XD::kPurple); });
+        run.world.forEach<O_PISO_MENU_XD>([](O_PISO_MENU_XD& p) { EXPECT_EQ(p.blend, O_PISO_MENU_XD::kPurple); });
     }
 }
 

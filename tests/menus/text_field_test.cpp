@@ -62,10 +62,25 @@ TEST_F(Field, KeyScripts) {
         {"wide characters count one each", 2, false, {typed(e), typed(smile), letter('x')}, e + smile, e + smile},
         {"and go with one Backspace", -1, false, {typed(e), typed(smile), key(eng::Key::Back)}, e, e},
         {"control characters type nothing", -1, false, {typed("\t"), typed("\x01"), typed("\x7F")}, "", "..."},
-        {"no two blanks adjoin", -1, false, {key(eng::Key::Space), key(eng::Key::Space), letter('a'), typed(" "), key(eng::Key::Space)}, " a ", " a "},
+        {"no two blanks adjoin",
+         -1,
+         false,
+         {key(eng::Key::Space), key(eng::Key::Space), letter('a'), typed(" "), key(eng::Key::Space)},
+         " a ",
+         " a "},
         {"Backspace on nothing", -1, false, {key(eng::Key::Back)}, "", "..."},
-        {"at the limit only Backspace acts", 2, false, {letter('a'), letter('b'), letter('c'), key(eng::Key::Space), key(eng::Key::Enter), key(eng::Key::Back)}, "a", "a"},
-        {"a hash one below the limit goes over it", 3, false, {letter('a'), letter('b'), typed("#"), letter('c')}, "ab\\#", "ab#"},
+        {"at the limit only Backspace acts",
+         2,
+         false,
+         {letter('a'), letter('b'), letter('c'), key(eng::Key::Space), key(eng::Key::Enter), key(eng::Key::Back)},
+         "a",
+         "a"},
+        {"a hash one below the limit goes over it",
+         3,
+         false,
+         {letter('a'), letter('b'), typed("#"), letter('c')},
+         "ab\\#",
+         "ab#"},
         {"Enter types nothing by default", -1, false, {letter('a'), key(eng::Key::Enter)}, "a", "a"},
     };
     for (const Case& c : cases) {
@@ -140,9 +155,9 @@ TEST_F(Field, APressStrictlyInsideSelectsAndOneOnTheEdgeDeselects) {
             bool selects;
         };
         const double mid = (c.left + c.right) / 2;
-        const Point points[] = {{mid, 200, true},         {c.left, 200, false},       {c.left + 0.5, 200, true},
-                                {c.right, 200, false},    {c.right - 0.5, 214.5, true}, {mid, 215, false},
-                                {mid, 185, false},        {mid, 185.5, true},         {mid, 400, false}};
+        const Point points[] = {{mid, 200, true},      {c.left, 200, false},         {c.left + 0.5, 200, true},
+                                {c.right, 200, false}, {c.right - 0.5, 214.5, true}, {mid, 215, false},
+                                {mid, 185, false},     {mid, 185.5, true},           {mid, 400, false}};
         for (const Point& p : points) {
             SCOPED_TRACE(std::to_string(p.x) + "," + std::to_string(p.y));
             TextBox_Select(run.world, kField, !p.selects);

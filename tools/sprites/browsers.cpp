@@ -34,8 +34,7 @@ void cards(Registry& r, const std::string& sprite, const std::string& set, std::
     int frames = 0;  // one per page, in page order
     for (const EditionArt& e : editions) frames += e.last - e.first + 1;
     const int w = 360, h = 220;
-    r.add({sprite, frames, w, h, w / 2, h / 2, whole(w, h),
-           [=](Canvas& c, int f) {
+    r.add({sprite, frames, w, h, w / 2, h / 2, whole(w, h), [=](Canvas& c, int f) {
                int left = f;
                const EditionArt* ed = &editions.front();
                for (const EditionArt& e : editions) {
@@ -171,7 +170,8 @@ void door(Registry& r) {
                    c.fill(circle(w / 2.f, h / 2.f + 20, 12), kRed);
                } else {
                    c.fill(subtract(frame, offset(frame, -8)), withAlpha(kLime, 0.6f));
-                   c.fill(offset(frame, -10), Paint::radial({w / 2.f, h / 2.f}, w / 1.4f, kWhite, withAlpha(kLime, 0.2f)));
+                   c.fill(offset(frame, -10),
+                          Paint::radial({w / 2.f, h / 2.f}, w / 1.4f, kWhite, withAlpha(kLime, 0.2f)));
                }
            }});
 }
@@ -183,8 +183,7 @@ void sign(Registry& r) {
                const float pulse = 0.5f + 0.5f * std::cos(f * 2 * 3.14159265f / 10);
                ShapeP body = roundRect(w / 2.f, h / 2.f, w / 2.f - 10, h / 2.f - 10, 20);
                neonPanel(c, body, mix(kMagenta, kViolet, pulse), 8 + 6 * pulse, 4);
-               neonLabel(c, "BOVEDA - CODIGOS SECRETOS", w / 2.f, h / 2.f, 30, mix(kMagenta, kViolet, pulse),
-                         w - 50.f);
+               neonLabel(c, "BOVEDA - CODIGOS SECRETOS", w / 2.f, h / 2.f, 30, mix(kMagenta, kViolet, pulse), w - 50.f);
            }});
 }
 
@@ -200,9 +199,10 @@ void comingSoon(Registry& r) {
 }  // namespace
 
 void addBrowsers(Registry& r) {
-    cards(r, "S_NIVELES_QX_FULL", "VANTOR",
-          {{"FULL", 1, 21, kCyan}, {"CINDRAL", 22, 24, kOrange}, {"ORVANE", 25, 34, kViolet}, {"FRISKET", 35, 37, kBlue}},
-          "NIVEL");
+    cards(
+        r, "S_NIVELES_QX_FULL", "VANTOR",
+        {{"FULL", 1, 21, kCyan}, {"CINDRAL", 22, 24, kOrange}, {"ORVANE", 25, 34, kViolet}, {"FRISKET", 35, 37, kBlue}},
+        "NIVEL");
     cards(r, "S_NIVELES_ZQ_FULL", "NEMBRA",
           {{"FULL", 1, 15, kMagenta},
            {"SPACE", 17, 24, kBlue},
