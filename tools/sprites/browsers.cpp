@@ -33,7 +33,7 @@ void cards(Registry& r, const std::string& sprite, const std::string& set, std::
            const std::string& word) {
     int frames = 0;  // one per page, in page order
     for (const EditionArt& e : editions) frames += e.last - e.first + 1;
-    const int w = 360, h = 220;
+    const int w = 280, h = 180;
     r.add({sprite, frames, w, h, w / 2, h / 2, whole(w, h), [=](Canvas& c, int f) {
                int left = f;
                const EditionArt* ed = &editions.front();
@@ -46,16 +46,16 @@ void cards(Registry& r, const std::string& sprite, const std::string& set, std::
                    left -= n;
                }
                const int page = ed->first + left;
-               ShapeP body = roundRect(w / 2.f, h / 2.f, w / 2.f - 12, h / 2.f - 12, 24);
-               neonPanel(c, body, ed->accent, 10, 5);
+               ShapeP body = roundRect(w / 2.f, h / 2.f, w / 2.f - 10, h / 2.f - 10, 20);
+               neonPanel(c, body, ed->accent, 9, 4);
                Rng rng(static_cast<std::uint32_t>(page * 7 + 3));
                for (int k = 0; k < 6; ++k) {
-                   float x = rng.uniform(40, w - 40.f), y = rng.uniform(40, h - 40.f), s = rng.uniform(10, 26);
+                   float x = rng.uniform(34, w - 34.f), y = rng.uniform(34, h - 34.f), s = rng.uniform(8, 20);
                    c.fill(roundRect(x, y, s, s, 4, rng.uniform(0, 45)), withAlpha(ed->accent, 0.08f));
                }
-               neonLabel(c, set, w / 2.f, 44, 30, ed->accent, w - 60.f);
-               neonLabel(c, ed->name, w / 2.f, 78, 18, ed->accent, w - 80.f);
-               neonLabel(c, word + " " + std::to_string(page), w / 2.f, 140, 44, ed->accent, w - 60.f);
+               neonLabel(c, set, w / 2.f, 38, 26, ed->accent, w - 50.f);
+               neonLabel(c, ed->name, w / 2.f, 66, 16, ed->accent, w - 60.f);
+               neonLabel(c, word + " " + std::to_string(page), w / 2.f, 116, 38, ed->accent, w - 50.f);
            }});
 }
 
@@ -95,15 +95,15 @@ void dots(Registry& r, const std::string& sprite, Rgba accent) {
 
 // The eight Zenvar page pictures: a grid of the page's eight levels.
 void zenvarCard(Registry& r) {
-    const int w = 360, h = 220;
+    const int w = 280, h = 180;
     r.add({"sprite422", 8, w, h, w / 2, h / 2, whole(w, h), [=](Canvas& c, int f) {
                const Rgba accent = mix(kLime, kCyan, f / 7.f);
-               neonPanel(c, roundRect(w / 2.f, h / 2.f, w / 2.f - 12, h / 2.f - 12, 24), accent, 10, 5);
-               neonLabel(c, "ZENVAR", w / 2.f, 48, 32, accent, w - 60.f);
-               neonLabel(c, "PAGINA " + std::to_string(f + 1), w / 2.f, 92, 22, accent, w - 80.f);
+               neonPanel(c, roundRect(w / 2.f, h / 2.f, w / 2.f - 10, h / 2.f - 10, 20), accent, 9, 4);
+               neonLabel(c, "ZENVAR", w / 2.f, 38, 28, accent, w - 50.f);
+               neonLabel(c, "PAGINA " + std::to_string(f + 1), w / 2.f, 72, 18, accent, w - 60.f);
                for (int k = 0; k < 8; ++k) {
-                   float x = 68 + (k % 4) * 75.f, y = 140 + (k / 4) * 40.f;
-                   c.fill(roundRect(x, y, 26, 14, 5), withAlpha(accent, 0.25f + 0.05f * ((k + f) % 3)));
+                   float x = 56 + (k % 4) * 56.f, y = 112 + (k / 4) * 34.f;
+                   c.fill(roundRect(x, y, 20, 11, 4), withAlpha(accent, 0.25f + 0.05f * ((k + f) % 3)));
                }
            }});
 }

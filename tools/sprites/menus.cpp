@@ -147,8 +147,8 @@ void creditButton(Registry& r, const std::string& name, const std::string& who, 
 
 // The menu floor strip, drawn in greys so the purple tint of the play
 // styles shows through; one screen wide, a neon edge on top.
-void paintFloor(Canvas& c, bool tinted) {
-    const int w = c.width(), h = c.height();
+void paintFloor(Canvas& c, bool tinted, int h = 160) {
+    const int w = c.width();
     Rgba base = tinted ? grey(0.55f) : hex(0x1D2B66);
     Rgba line = tinted ? kWhite : kCyan;
     c.fill(rect(0, 8, w, h), Paint::linear({0, 8}, base, {0, static_cast<float>(h)}, withAlpha(base, 0.05f)));
@@ -281,9 +281,10 @@ void addMenus(Registry& r) {
     creditButton(r, "S_MIRANEX", "MIRANEX", kCyan);
     creditButton(r, "S_TOBALDO", "TOBALDO", kLime);
 
-    // The strip comes back in at y 770, below the screen: its picture hangs
-    // 330 px above its origin, so a strip there shows from y 440 to 600.
-    r.add({"S_PISO_MENU_XD", 1, 1024, 160, 0, 330, MaskBox{0, 0, 1024, 160},
+    // The strip comes back in at y 770, below the screen: its floor, the
+    // frame's top 160 px, lies 330 px above its origin, so a strip there shows
+    // from y 440 to 600.
+    r.add({"S_PISO_MENU_XD", 1, 1024, 340, 0, 330, MaskBox{0, 0, 1024, 160},
            [](Canvas& c, int) { paintFloor(c, true); }});
     r.add(
         {"S_PISO_LEVELS", 1, 1024, 160, 0, 0, MaskBox{0, 0, 1024, 160}, [](Canvas& c, int) { paintFloor(c, false); }});
