@@ -2,8 +2,8 @@
 // track stops, the menu tune and the cursor come back, and Escape leads out.
 #include <gtest/gtest.h>
 
-#include "core/O_MUSICA_MENUS.h"
 #include "core/OPEN.h"
+#include "core/O_MUSICA_MENUS.h"
 #include "level/level_file.h"
 #include "menus/menu_run.h"
 

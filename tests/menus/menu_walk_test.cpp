@@ -40,7 +40,9 @@ void expectPicture(GameRun& run) {
     SDL_Surface* got = canvas.surface();
     ASSERT_EQ(expected->w, got->w);
     ASSERT_EQ(expected->h, got->h);
-    auto at = [](SDL_Surface* s, int x, int y) { return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x]; };
+    auto at = [](SDL_Surface* s, int x, int y) {
+        return static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    };
     long total = 0;
     int far = 0;
     for (int y = 0; y < got->h; ++y)
@@ -48,7 +50,8 @@ void expectPicture(GameRun& run) {
             const Uint32 a = at(got, x, y), b = at(expected, x, y);
             int d = 0;
             for (int shift : {0, 8, 16})
-                d = std::max(d, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+                d = std::max(d,
+                             std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
             total += d;
             if (d > 48) ++far;
         }
