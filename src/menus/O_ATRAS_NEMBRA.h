@@ -1,16 +1,16 @@
 // The Nembra set's previous-page arrow.
 #pragma once
 
-#include "menus/page_arrow.h"
+#include "menus/browser_arrow.h"
 
 namespace game {
 
-class O_ATRAS_NEMBRA : public GameObject<O_ATRAS_NEMBRA, PageArrow> {
+class O_ATRAS_NEMBRA : public GameObject<O_ATRAS_NEMBRA, BrowserArrow> {
 public:
     static void describe(eng::TypeBuilder<O_ATRAS_NEMBRA>& b) { b.name("O_ATRAS_NEMBRA").sprite("S_ATRAS_NEMBRA"); }
 
 protected:
-    const LevelSet& set() const override { return nembraSet(); }
+    const BrowserSet& set() const override { return nembraSet(); }
     int direction() const override { return -1; }
 };
 

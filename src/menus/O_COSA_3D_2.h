@@ -10,7 +10,7 @@ public:
     static void describe(eng::TypeBuilder<O_COSA_3D_2>& b) { b.name("O_COSA_3D_2").sprite("S_COSA_FULL"); }
 
 protected:
-    const LevelSet& set() const override { return threeDSet(); }
+    const BrowserSet& set() const override { return threeDSet(); }
     int dot() const override { return 2; }
 };
 

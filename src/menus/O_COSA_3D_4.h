@@ -10,7 +10,7 @@ public:
     static void describe(eng::TypeBuilder<O_COSA_3D_4>& b) { b.name("O_COSA_3D_4").sprite("S_COSA_FULL"); }
 
 protected:
-    const LevelSet& set() const override { return threeDSet(); }
+    const BrowserSet& set() const override { return threeDSet(); }
     int dot() const override { return 4; }
 };
 

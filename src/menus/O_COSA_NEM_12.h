@@ -10,7 +10,7 @@ public:
     static void describe(eng::TypeBuilder<O_COSA_NEM_12>& b) { b.name("O_COSA_NEM_12").sprite("S_COSA_FULL"); }
 
 protected:
-    const LevelSet& set() const override { return nembraSet(); }
+    const BrowserSet& set() const override { return nembraSet(); }
     int dot() const override { return 12; }
 };
 

@@ -10,7 +10,7 @@ public:
     static void describe(eng::TypeBuilder<O_COSA_VTR_4>& b) { b.name("O_COSA_VTR_4").sprite("S_COSA_FULL"); }
 
 protected:
-    const LevelSet& set() const override { return vantorSet(); }
+    const BrowserSet& set() const override { return vantorSet(); }
     int dot() const override { return 4; }
 };
 

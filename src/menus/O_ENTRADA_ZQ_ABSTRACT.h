@@ -12,7 +12,7 @@ public:
     }
 
 protected:
-    const LevelSet& set() const override { return nembraSet(); }
+    const BrowserSet& set() const override { return nembraSet(); }
     int edition() const override { return 4; }
 };
 

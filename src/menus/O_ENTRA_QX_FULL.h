@@ -10,7 +10,7 @@ public:
     static void describe(eng::TypeBuilder<O_ENTRA_QX_FULL>& b) { b.name("O_ENTRA_QX_FULL").sprite("S_ENTRA_QX_FULL"); }
 
 protected:
-    const LevelSet& set() const override { return vantorSet(); }
+    const BrowserSet& set() const override { return vantorSet(); }
     int edition() const override { return 1; }
 };
 

@@ -12,7 +12,7 @@ public:
     }
 
 protected:
-    const LevelSet& set() const override { return vantorSet(); }
+    const BrowserSet& set() const override { return vantorSet(); }
     int edition() const override { return 3; }
 };
 

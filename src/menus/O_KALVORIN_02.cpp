@@ -1,6 +1,6 @@
 #include "menus/O_KALVORIN_02.h"
 
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 #include "menus/menu_fonts.h"
 #include "menus/vault_lines.h"
 

@@ -10,7 +10,7 @@ public:
     static void describe(eng::TypeBuilder<O_NIVELES_3D>& b) { b.name("O_NIVELES_3D").sprite("S_NIVELES_3D"); }
 
 protected:
-    const LevelSet& set() const override { return threeDSet(); }
+    const BrowserSet& set() const override { return threeDSet(); }
 };
 
 }  // namespace game

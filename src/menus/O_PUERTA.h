@@ -3,7 +3,7 @@
 // enters the vault level, if the door is open by then.
 #pragma once
 
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 #include "menus/menu_button.h"
 
 namespace game {

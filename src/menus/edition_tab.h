@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/game_object.h"
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ public:
     void onMouseReleased() override { selectEdition(set(), gs(*this), edition()); }
 
 protected:
-    virtual const LevelSet& set() const { return vantorSet(); }
+    virtual const BrowserSet& set() const { return vantorSet(); }
     virtual int edition() const { return 0; }
 };
 

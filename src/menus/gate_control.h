@@ -4,8 +4,8 @@
 // gate is open and no transition plays.
 #pragma once
 
+#include "menus/browser_sets.h"
 #include "menus/kalvorin_unlock.h"
-#include "menus/level_sets.h"
 #include "menus/menu_button.h"
 
 namespace game {

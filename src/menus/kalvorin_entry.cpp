@@ -1,6 +1,6 @@
 #include "menus/kalvorin_entry.h"
 
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/game_object.h"
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ public:
     void onMouseReleased() override;
 
 protected:
-    virtual const LevelSet& set() const { return vantorSet(); }
+    virtual const BrowserSet& set() const { return vantorSet(); }
 };
 
 // A new size between 1 and 1.1, the same on both axes, from the seeded source.

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/game_object.h"
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ public:
     void onStep() override;
 
 protected:
-    virtual const LevelSet& set() const { return vantorSet(); }
+    virtual const BrowserSet& set() const { return vantorSet(); }
     virtual int dot() const { return 0; }  // its number in its family, from 1; the parent has none
 };
 

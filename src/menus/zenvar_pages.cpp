@@ -1,6 +1,6 @@
 #include "menus/zenvar_pages.h"
 
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 
 #include <array>
 #include <cmath>
@@ -19,19 +19,19 @@ std::string vantorRoom(int page) { return numbered("LVL_VANTOR_", page); }
 std::string nembraRoom(int page) { return numbered("LVL_NEMBRA_", page <= 12 ? page : page + 1); }
 std::string noRoom(int) { return ""; }
 
-constexpr std::array<Edition, 4> kVantor{{
+constexpr std::array<BrowserEdition, 4> kVantor{{
     {1, 1, 21, 1, 1, true},     // FULL
     {2, 22, 24, 1, 10, false},  // Cindral
     {3, 25, 34, 1, 6, false},   // Orvane
     {4, 35, 37, 1, 10, false},  // Frisket
 }};
-constexpr std::array<Edition, 4> kNembra{{
+constexpr std::array<BrowserEdition, 4> kNembra{{
     {1, 1, 15, 1, 1, true},    // FULL
     {2, 17, 24, 2, 5, false},  // SPACE
     {3, 25, 32, 2, 5, false},  // INFINITY
     {4, 33, 44, 2, 3, false},  // ABSTRACT
 }};
-constexpr std::array<Edition, 1> kThreeD{{{0, 1, 7, 1, 1, false}}};
+constexpr std::array<BrowserEdition, 1> kThreeD{{{0, 1, 7, 1, 1, false}}};
 
 }  // namespace
 
@@ -42,46 +42,46 @@ std::optional<int> wholeIn(const eng::Value& v, int first, int last) {
     return static_cast<int>(r);
 }
 
-const LevelSet& vantorSet() {
-    static const LevelSet set{&GameState::vtrskarn, &GameState::nivanto, kVantor, vantorRoom};
+const BrowserSet& vantorSet() {
+    static const BrowserSet set{&GameState::vtrskarn, &GameState::nivanto, kVantor, vantorRoom};
     return set;
 }
-const LevelSet& nembraSet() {
-    static const LevelSet set{&GameState::nembrskarn, &GameState::ninembr, kNembra, nembraRoom};
+const BrowserSet& nembraSet() {
+    static const BrowserSet set{&GameState::nembrskarn, &GameState::ninembr, kNembra, nembraRoom};
     return set;
 }
-const LevelSet& threeDSet() {
-    static const LevelSet set{nullptr, &GameState::nitd, kThreeD, noRoom};
+const BrowserSet& threeDSet() {
+    static const BrowserSet set{nullptr, &GameState::nitd, kThreeD, noRoom};
     return set;
 }
 
-const Edition* editionOnView(const LevelSet& set, const GameState& s) {
+const BrowserEdition* editionOnView(const BrowserSet& set, const GameState& s) {
     if (!set.edition) return &set.editions.front();
-    for (const Edition& e : set.editions)
+    for (const BrowserEdition& e : set.editions)
         if ((s.*set.edition)[0] == e.value) return &e;
     return nullptr;
 }
 
-std::optional<int> pageOnView(const LevelSet& set, const GameState& s) {
-    const Edition* e = editionOnView(set, s);
+std::optional<int> pageOnView(const BrowserSet& set, const GameState& s) {
+    const BrowserEdition* e = editionOnView(set, s);
     if (!e) return std::nullopt;
     return wholeIn((s.*set.page)[0], e->first, e->last);
 }
 
-std::optional<int> cardFrame(const LevelSet& set, const GameState& s) {
+std::optional<int> cardFrame(const BrowserSet& set, const GameState& s) {
     const std::optional<int> p = pageOnView(set, s);
     if (!p) return std::nullopt;
     return *p - editionOnView(set, s)->frameOffset;
 }
 
-std::optional<std::string> cardRoom(const LevelSet& set, const GameState& s) {
+std::optional<std::string> cardRoom(const BrowserSet& set, const GameState& s) {
     const std::optional<int> p = pageOnView(set, s);
     if (!p) return std::nullopt;
     return editionOnView(set, s)->hasRooms ? set.room(*p) : std::string();
 }
 
-void stepPage(const LevelSet& set, GameState& s, int direction) {
-    const Edition* e = editionOnView(set, s);
+void stepPage(const BrowserSet& set, GameState& s, int direction) {
+    const BrowserEdition* e = editionOnView(set, s);
     if (!e) return;
     eng::ValueArray& page = s.*set.page;
     const double p = page[0].real();
@@ -91,17 +91,17 @@ void stepPage(const LevelSet& set, GameState& s, int direction) {
         page = p > e->first ? eng::Value(p - 1) : eng::Value(e->last);
 }
 
-void selectEdition(const LevelSet& set, GameState& s, int value) {
+void selectEdition(const BrowserSet& set, GameState& s, int value) {
     if (!set.edition) return;
-    for (const Edition& e : set.editions) {
+    for (const BrowserEdition& e : set.editions) {
         if (e.value != value) continue;
         s.*set.edition = value;
         s.*set.page = e.first;
     }
 }
 
-std::optional<DotLook> dotLook(const LevelSet& set, const GameState& s, int k) {
-    const Edition* e = editionOnView(set, s);
+std::optional<DotLook> dotLook(const BrowserSet& set, const GameState& s, int k) {
+    const BrowserEdition* e = editionOnView(set, s);
     if (!e) return std::nullopt;
     const int lastDot = e->firstDot + (e->last - e->first);
     if (k < e->firstDot || k > lastDot) return DotLook::Hidden;

@@ -2,21 +2,21 @@
 // release steps the page at once, also while a transition plays.
 #pragma once
 
-#include "menus/level_sets.h"
+#include "menus/browser_sets.h"
 #include "menus/menu_button.h"
 
 namespace game {
 
-class PageArrow : public GameObject<PageArrow, MenuButton> {
+class BrowserArrow : public GameObject<BrowserArrow, MenuButton> {
 public:
-    static void describe(eng::TypeBuilder<PageArrow>& b) { b.name("PageArrow"); }
+    static void describe(eng::TypeBuilder<BrowserArrow>& b) { b.name("BrowserArrow"); }
     void onMouseReleased() override {
         restLook();
         stepPage(set(), gs(*this), direction());
     }
 
 protected:
-    virtual const LevelSet& set() const { return vantorSet(); }
+    virtual const BrowserSet& set() const { return vantorSet(); }
     virtual int direction() const { return 1; }  // +1 next, -1 previous
 };
 
