@@ -1,0 +1,155 @@
+#include "tools/levels/measure.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "core/game_object.h"
+#include "level/O_PLAYER_CONTROL.h"
+#include "level/object294.h"
+
+namespace levels {
+
+namespace {
+constexpr std::int64_t kEvery = 60;
+// Compared only now and then, some way past the last change (an orb or pad
+// the change met is armed again 30 steps later).
+constexpr std::int64_t kHashEvery = 20;
+constexpr std::int64_t kSettle = 40;
+
+struct Fnv {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(const void* p, std::size_t n) {
+        for (std::size_t i = 0; i < n; ++i) {
+            h ^= static_cast<const unsigned char*>(p)[i];
+            h *= 1099511628211ull;
+        }
+    }
+    void num(double d) {
+        if (d == 0) d = 0;
+        bytes(&d, sizeof d);
+    }
+};
+
+class StateFnv : public eng::StateVisitor {
+public:
+    explicit StateFnv(Fnv& h) : h_(h) {}
+    void field(std::string_view name, eng::ValueArray& value) override {
+        h_.bytes(name.data(), name.size());
+        for (const eng::Value& v : value.items()) {
+            if (v.isReal()) h_.num(v.real());
+            if (v.isText()) h_.bytes(v.text().data(), v.text().size());
+        }
+    }
+
+private:
+    Fnv& h_;
+};
+
+// What decides the rest of a run for the player: the mode object, the
+// runner, the view and the game state. Decorations and effects (their
+// instances, the random source they draw from) may differ and decide nothing.
+std::uint64_t playSignature(eng::World& w) {
+    Fnv h;
+    for (eng::Instance* i : w.instancesOf(eng::typeOf<game::O_PLAYER_CONTROL>())) {
+        const std::string& name = eng::TypeRegistry::global().info(i->type()).name;
+        h.bytes(name.data(), name.size());
+        for (double d :
+             {i->x, i->y, i->hspeed(), i->vspeed(), i->gravity, i->gravityDirection, i->angle, i->xscale, i->yscale})
+            h.num(d);
+        for (int a : i->alarm) h.num(a);
+    }
+    for (eng::Instance* i : w.instancesOf(eng::typeOf<game::object294>())) {
+        h.num(i->x);
+        h.num(i->y);
+    }
+    for (double d : {w.view().x, w.view().y, w.view().w, w.view().angle}) h.num(d);
+    StateFnv visitor(h);
+    game::gs(w).visit(visitor);
+    return h.h;
+}
+}  // namespace
+
+ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps)
+    : taps_(normalised(std::move(taps))) {
+    LevelRun run(std::move(def), room);
+    checkpoints_.push_back(run);
+    while (run.stepCount() < kStepLimit) {
+        run.step(taps_);
+        if (run.stepCount() % kHashEvery == 0) hashes_.push_back(playSignature(run.world()));
+        if (const auto o = run.outcome()) {
+            result_ = {*o, run.stepCount()};
+            break;
+        }
+        if (run.stepCount() % kEvery == 0) checkpoints_.push_back(run);
+    }
+}
+
+bool ProofRun::finishesWith(const std::vector<Tap>& changed) const {
+    const std::vector<Tap> taps = normalised(changed);
+    // The first step where the two scripts differ, and the last.
+    std::int64_t first = kStepLimit, last = 0;
+    auto mark = [&](const Tap& t) {
+        first = std::min(first, t.step);
+        last = std::max(last, t.step + t.hold);
+    };
+    for (const Tap& t : taps)
+        if (std::find(taps_.begin(), taps_.end(), t) == taps_.end()) mark(t);
+    for (const Tap& t : taps_)
+        if (std::find(taps.begin(), taps.end(), t) == taps.end()) mark(t);
+    if (first == kStepLimit) return finishes();
+    const std::size_t from =
+        static_cast<std::size_t>(std::clamp<std::int64_t>((first - 1) / kEvery, 0, checkpoints_.size() - 1));
+    LevelRun run = checkpoints_[from];
+    while (run.stepCount() < kStepLimit) {
+        run.step(taps);
+        if (const auto o = run.outcome()) return *o == Outcome::Finished;
+        // Past every change and the same play as the proof's: the same end.
+        const auto k = static_cast<std::size_t>(run.stepCount() / kHashEvery - 1);
+        if (run.stepCount() > last + kSettle && run.stepCount() % kHashEvery == 0 && k < hashes_.size() &&
+            playSignature(run.world()) == hashes_[k])
+            return finishes();
+    }
+    return false;
+}
+
+std::vector<Window> windows(const ProofRun& proof, int reach) {
+    std::vector<Window> out;
+    const std::vector<Tap>& taps = proof.taps();
+    for (std::size_t i = 0; i < taps.size(); ++i) {
+        Window w;
+        w.tap = taps[i];
+        std::vector<Tap> changed = taps;
+        changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
+        w.decisive = !proof.finishesWith(changed);
+        auto farthest = [&](int sign) {
+            int d = 0;
+            for (; d < reach; ++d) {
+                std::vector<Tap> moved = taps;
+                moved[i].step += sign * (d + 1);
+                if (moved[i].step < 1 || !proof.finishesWith(moved)) break;
+            }
+            return d;
+        };
+        if (w.decisive) {
+            w.early = farthest(-1);
+            w.late = farthest(1);
+        }
+        out.push_back(w);
+    }
+    return out;
+}
+
+Rate completionRate(const ProofRun& proof, double sigma, int runs, std::uint64_t seed) {
+    Rate r{sigma, runs, 0};
+    std::mt19937_64 random(seed);
+    std::normal_distribution<double> offset(0.0, sigma);
+    for (int n = 0; n < runs; ++n) {
+        std::vector<Tap> moved = proof.taps();
+        for (Tap& t : moved) t.step = std::max<std::int64_t>(1, t.step + std::llround(offset(random)));
+        if (proof.finishesWith(moved)) ++r.finished;
+    }
+    return r;
+}
+
+}  // namespace levels

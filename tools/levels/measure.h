@@ -1,0 +1,52 @@
+// The difficulty of a level as a player's hands meet it, from its proof
+// script: how far each decisive press may stray with the others on time, and
+// how often the level is completed when every press strays by its own normal
+// offset (a person's presses spread by about 2 steps each).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tools/levels/level_runs.h"
+
+namespace levels {
+
+// The proof script's run, kept for the measures: the worlds at regular steps
+// and what decides the player's future now and then, so a changed run can
+// start near its change and stop once it plays as the proof run again.
+class ProofRun {
+public:
+    ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps);
+
+    bool finishes() const { return result_.outcome == Outcome::Finished; }
+    const RunResult& result() const { return result_; }
+    const std::vector<Tap>& taps() const { return taps_; }
+    // Whether the run with these taps (the same as the proof's up to a
+    // changed one) finishes.
+    bool finishesWith(const std::vector<Tap>& taps) const;
+
+private:
+    std::vector<Tap> taps_;
+    RunResult result_;
+    std::vector<LevelRun> checkpoints_;  // the world after every kEvery steps
+    std::vector<std::uint64_t> hashes_;  // [k]: after step (k + 1) * kHashEvery
+};
+
+struct Window {
+    Tap tap;
+    bool decisive = false;    // without it the level is not completed
+    int early = 0, late = 0;  // steps it may come early or late, the others on time
+};
+// Shifts beyond `reach` steps are not tried.
+std::vector<Window> windows(const ProofRun& proof, int reach = 15);
+
+struct Rate {
+    double sigma = 0;
+    int runs = 0, finished = 0;
+};
+// Every press (with its release) moved by its own rounded normal offset.
+Rate completionRate(const ProofRun& proof, double sigma, int runs, std::uint64_t seed);
+
+}  // namespace levels

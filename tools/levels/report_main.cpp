@@ -1,0 +1,87 @@
+// level_report [ROOM ...] [--runs N] [--seed S] [--reach STEPS]
+// For each level room (every level with an input script when none is
+// named): the window of each decisive press of its proof script, and the
+// completion rate with every press moved by a normal offset of 1, 2 and 3
+// steps.
+#include <filesystem>
+#include <iomanip>
+#include <iostream>
+
+#include "tools/levels/measure.h"
+#include "tools/levels/tool_args.h"
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "level_report: " << why << "\n"
+              << "usage: level_report [ROOM ...] [--runs N] [--seed S] [--reach STEPS] [--data DIR] [--assets DIR]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> rooms;
+    std::string dataDir = KALVORIN_DATA_DIR, assetDir = KALVORIN_ASSET_DIR;
+    std::int64_t runs = 300, seed = 1, reach = 15;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if ((a == "--runs" || a == "--seed" || a == "--reach") && hasValue) {
+            const auto v = levels::wholeNumber(argv[++i], a == "--seed" ? 0 : 1, 1000000);
+            if (!v) return usage(a + " wants a whole number from " + (a == "--seed" ? "0" : "1") + " to 1000000");
+            (a == "--runs" ? runs : a == "--seed" ? seed : reach) = *v;
+        } else if (a == "--data" && hasValue) {
+            dataDir = argv[++i];
+        } else if (a == "--assets" && hasValue) {
+            assetDir = argv[++i];
+        } else if (a.rfind("--", 0) != 0) {
+            rooms.push_back(a);
+        } else {
+            return usage("unexpected " + a);
+        }
+    }
+    const std::string levelDir = (std::filesystem::path(dataDir) / "levels").string();
+    if (rooms.empty()) rooms = levels::levelsWithScripts(levelDir);
+    const auto def = levels::loadGame(dataDir, assetDir);
+    if (!def) return 1;
+    int failures = 0;
+    for (const std::string& room : rooms) {
+        const std::string path = (std::filesystem::path(levelDir) / (room + ".input")).string();
+        const levels::ScriptTaps script = levels::readScript(path);
+        if (!def->room(room) || !script.error.empty()) {
+            std::cerr << room << ": " << (script.error.empty() ? "no such room" : script.error) << "\n";
+            ++failures;
+            continue;
+        }
+        const levels::ProofRun proof(def, room, script.taps);
+        std::cout << "== " << room << ": " << proof.taps().size() << " presses, ";
+        if (!proof.finishes()) {
+            std::cout << "the proof script does not finish (it "
+                      << (proof.result().outcome == levels::Outcome::Died ? "dies" : "runs out") << " at step "
+                      << proof.result().step << ")\n";
+            ++failures;
+            continue;
+        }
+        std::cout << "finish at step " << proof.result().step << std::endl;
+        int tightest = static_cast<int>(reach);
+        std::cout << "decisive presses (step: early/late window in steps):\n";
+        int column = 0;
+        for (const levels::Window& w : levels::windows(proof, static_cast<int>(reach))) {
+            if (!w.decisive) continue;
+            tightest = std::min({tightest, w.early, w.late});
+            std::cout << "  " << std::setw(5) << w.tap.step << ": -" << std::setw(2) << std::left << w.early << " +"
+                      << std::setw(2) << w.late << std::right << ((++column % 6 == 0) ? "\n" : "");
+        }
+        if (column % 6 != 0) std::cout << "\n";
+        std::cout << "tightest window: +-" << tightest << " steps\n";
+        for (double sigma : {1.0, 2.0, 3.0}) {
+            const levels::Rate r =
+                levels::completionRate(proof, sigma, static_cast<int>(runs), static_cast<std::uint64_t>(seed));
+            std::cout << "sigma " << sigma << ": " << r.finished << "/" << r.runs << " completed (" << std::fixed
+                      << std::setprecision(1) << 100.0 * r.finished / r.runs << "%)\n"
+                      << std::defaultfloat << std::flush;
+        }
+    }
+    return failures == 0 ? 0 : 1;
+}

@@ -1,0 +1,88 @@
+// level_solver ROOM [--out FILE] [--holds 1,12] [--reach STEPS] [--budget DEATHS]
+// Searches the taps that complete a level room and writes them as an input
+// script (to FILE, or to the standard output).
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "tools/levels/solver.h"
+#include "tools/levels/tool_args.h"
+
+namespace {
+
+int usage(const std::string& why) {
+    std::cerr << "level_solver: " << why << "\n"
+              << "usage: level_solver ROOM [--out FILE] [--holds 1,12] [--reach STEPS] [--budget DEATHS]"
+                 " [--data DIR] [--assets DIR] [--quiet]\n";
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string room, out, dataDir = KALVORIN_DATA_DIR, assetDir = KALVORIN_ASSET_DIR;
+    levels::SolverSettings settings;
+    bool quiet = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (a == "--quiet") {
+            quiet = true;
+        } else if (a == "--out" && hasValue) {
+            out = argv[++i];
+        } else if (a == "--data" && hasValue) {
+            dataDir = argv[++i];
+        } else if (a == "--assets" && hasValue) {
+            assetDir = argv[++i];
+        } else if (a == "--holds" && hasValue) {
+            settings.holds.clear();
+            std::stringstream list(argv[++i]);
+            for (std::string item; std::getline(list, item, ',');) {
+                const auto h = levels::wholeNumber(item, 1, 600);
+                if (!h) return usage("a hold is a whole number of steps from 1 to 600: " + item);
+                settings.holds.push_back(static_cast<int>(*h));
+            }
+            if (settings.holds.empty()) return usage("--holds needs at least one hold");
+        } else if ((a == "--reach" || a == "--budget") && hasValue) {
+            const auto v = levels::wholeNumber(argv[++i], 1, 1000000);
+            if (!v) return usage(a + " wants a whole number from 1 to 1000000");
+            if (a == "--reach")
+                settings.reach = static_cast<int>(*v);
+            else
+                settings.budget = *v;
+        } else if (a.rfind("--", 0) != 0 && room.empty()) {
+            room = a;
+        } else {
+            return usage("unexpected " + a);
+        }
+    }
+    if (room.empty()) return usage("which room?");
+    const auto def = levels::loadGame(dataDir, assetDir);
+    if (!def) return 1;
+    if (!def->room(room)) {
+        std::cerr << "level_solver: no room named " << room << "\n";
+        return 1;
+    }
+    if (!quiet) settings.progress = [](const std::string& line) { std::cerr << line << "\n"; };
+    const levels::SolveResult r = levels::solve(def, room, settings);
+    if (!r.found) {
+        std::cerr << "level_solver: no way through " << room << " found (" << r.deaths << " deaths looked at)\n";
+        return 1;
+    }
+    const std::string script = levels::writeScript(
+        r.taps, "A run that completes " + room + ", found by the level solver:\n" + std::to_string(r.taps.size()) +
+                    " taps, the finish at step " + std::to_string(r.finishStep) + ".");
+    if (out.empty()) {
+        std::cout << script;
+    } else {
+        std::ofstream file(out);
+        file << script;
+        if (!file) {
+            std::cerr << "level_solver: cannot write " << out << "\n";
+            return 1;
+        }
+    }
+    std::cerr << room << ": " << r.taps.size() << " taps, finish at step " << r.finishStep << ", " << r.deaths
+              << " deaths looked at\n";
+    return 0;
+}
