@@ -1,0 +1,68 @@
+// Every level with an input script beside it: the script plays it to the
+// finish, and the same level with no input never finishes (a level that
+// completes itself proves nothing about its script).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/defaults.h"
+#include "core/registration.h"
+#include "level/O_GG.h"
+#include "level/O_MUERTE_01.h"
+#include "platform/input_script.h"
+#include "platform/script_player.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::shared_ptr<const eng::GameDefinition> realGame() {
+    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    return def;
+}
+
+enum class End { Finished, Died, RanOut };
+
+// The level entered from a menu, played to its finish, a death or two and a
+// half minutes.
+End play(const std::string& room, std::vector<platform::ScriptEvent> events, std::int64_t& at) {
+    eng::World w(realGame(), 1);
+    game::prepareDirectStart(w);
+    w.start(room);
+    platform::ScriptPlayer player(std::move(events));
+    for (int i = 0; i < 150 * 60; ++i) {
+        EXPECT_EQ(player.deliver(w), "");
+        w.step();
+        at = w.stepCount();
+        // The end gate leaves the room at once.
+        if (w.exists<game::O_GG>() || w.roomName() != room) return End::Finished;
+        if (w.exists<game::O_MUERTE_01>()) return End::Died;
+    }
+    return End::RanOut;
+}
+
+TEST(ProofScripts, EachLevelsScriptFinishesItAndNoInputDoesNot) {
+    ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();
+    int levels = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(fs::path(KALVORIN_DATA_DIR) / "levels")) {
+        fs::path script = e.path();
+        if (script.extension() != ".lvl" || !fs::exists(script.replace_extension(".input"))) continue;
+        const std::string room = e.path().stem().string();
+        SCOPED_TRACE(room);
+        ++levels;
+        ASSERT_NE(realGame()->room(room), nullptr);
+        std::ifstream in(script);
+        std::stringstream text;
+        text << in.rdbuf();
+        const platform::ScriptParseResult parsed = platform::parseInputScript(text.str());
+        ASSERT_EQ(parsed.error, "");
+        std::int64_t at = 0;
+        EXPECT_EQ(play(room, parsed.events, at), End::Finished) << "the script ends at step " << at;
+        EXPECT_NE(play(room, {}, at), End::Finished) << "finished with no input at step " << at;
+    }
+    EXPECT_GE(levels, 2);
+}
+
+}  // namespace
