@@ -1,8 +1,10 @@
 // Every level with an input script beside it: the script plays it to the
-// finish, and the same level with no input never finishes (a level that
-// completes itself proves nothing about its script).
+// finish, and a level of the room order with no input never finishes (a level
+// that completes itself proves nothing about its script). The showcase, kept
+// out of the room order, may run itself through.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -60,7 +62,9 @@ TEST(ProofScripts, EachLevelsScriptFinishesItAndNoInputDoesNot) {
         ASSERT_EQ(parsed.error, "");
         std::int64_t at = 0;
         EXPECT_EQ(play(room, parsed.events, at), End::Finished) << "the script ends at step " << at;
-        EXPECT_NE(play(room, {}, at), End::Finished) << "finished with no input at step " << at;
+        const std::vector<std::string>& order = eng::World(realGame(), 1).roomOrder();
+        if (std::find(order.begin(), order.end(), room) != order.end())
+            EXPECT_NE(play(room, {}, at), End::Finished) << "finished with no input at step " << at;
     }
     EXPECT_GE(levels, 2);
 }
