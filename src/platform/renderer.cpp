@@ -20,6 +20,10 @@ constexpr int kMaxTiles = 4096;
 constexpr std::size_t kMaxCachedTexts = 512;
 // Widest texture made from a sprite strip; wider strips are cut by frames.
 constexpr int kMaxPartWidth = 4096;
+// A picture not drawn for this many frames gives its textures back. Rooms
+// pick among large pictures (a level's random backdrop), so holding every one
+// ever drawn would grow the program by a backdrop per new pick.
+constexpr std::uint64_t kKeepUnusedFrames = 300;
 // Largest size text is set at; beyond it a zoomed text is stretched.
 constexpr int kMaxPointSize = 400;
 
@@ -73,10 +77,32 @@ Renderer::~Renderer() {
     TTF_Quit();
 }
 
+std::size_t Renderer::picturesHeld() const {
+    return static_cast<std::size_t>(
+        std::count_if(strips_.begin(), strips_.end(), [](const auto& e) { return !e.second.parts.empty(); }));
+}
+
+void Renderer::dropUnusedStrips() {
+    for (auto it = strips_.begin(); it != strips_.end();) {
+        Strip& st = it->second;
+        // A picture that failed to load stays, so it is not retried each frame.
+        if (st.parts.empty() || frames_ - st.lastDrawn <= kKeepUnusedFrames) {
+            ++it;
+            continue;
+        }
+        for (SDL_Texture* t : st.parts) SDL_DestroyTexture(t);
+        it = strips_.erase(it);
+    }
+}
+
 const Renderer::Strip* Renderer::strip(eng::SpriteId id) {
     auto found = strips_.find(id);
-    if (found != strips_.end()) return &found->second;
+    if (found != strips_.end()) {
+        found->second.lastDrawn = frames_;
+        return &found->second;
+    }
     Strip st;
+    st.lastDrawn = frames_;
     auto entry = assets_.sprites.find(id);
     if (entry != assets_.sprites.end()) {
         const RenderAssets::Sprite& s = entry->second;
@@ -168,6 +194,8 @@ const Renderer::Text* Renderer::text(eng::FontId id, int pointSize, eng::HAlign 
 }
 
 void Renderer::render(const eng::DrawList& frame, int outW, int outH) {
+    ++frames_;
+    dropUnusedStrips();  // nothing is queued between frames
     const Letterbox box = Letterbox::fit(outW, outH);
     const SDL_Rect clip{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                         static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};

@@ -10,6 +10,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
@@ -53,11 +54,15 @@ public:
     // the room through view 0 and the fold, then the overlay.
     void render(const eng::DrawList& frame, int outW, int outH);
 
+    // Pictures whose textures are held now (drawn within the last few seconds).
+    std::size_t picturesHeld() const;
+
 private:
     // A strip too wide for one texture is cut into parts of whole frames.
     struct Strip {
         std::vector<SDL_Texture*> parts;
         int framesPerPart = 1;
+        std::uint64_t lastDrawn = 0;  // render() count of its last use
     };
     struct Text {
         SDL_Texture* texture = nullptr;
@@ -65,6 +70,8 @@ private:
     };
 
     const Strip* strip(eng::SpriteId id);
+    // Drops the textures of pictures not drawn for a while.
+    void dropUnusedStrips();
     // The texture and u range of one frame; false when it cannot be drawn.
     bool frameTexture(eng::SpriteId id, int frame, SDL_Texture*& tex, float& u0, float& u1);
     // Font id at a point size: text is set at the size it shows on screen,
@@ -94,6 +101,7 @@ private:
     std::map<eng::SpriteId, Strip> strips_;  // no parts: failed to load, not retried
     std::map<std::pair<eng::FontId, int>, TTF_Font*> fonts_;
     std::map<std::tuple<eng::FontId, int, eng::HAlign, std::string>, Text> texts_;
+    std::uint64_t frames_ = 0;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

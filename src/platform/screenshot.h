@@ -27,6 +27,7 @@ public:
     SDL_Surface* surface() const { return surface_; }
     // Writes the last frame as PNG; false with a message in error on failure.
     bool savePng(const std::string& file, std::string& error) const;
+    const Renderer& renderer() const { return *renderer_; }
 
 private:
     SDL_Surface* surface_ = nullptr;

@@ -232,6 +232,42 @@ TEST(ScreenshotStrips, FramesOfAStripWiderThanOneTextureDrawRight) {
     }
 }
 
+TEST(ScreenshotStrips, PicturesLeftUndrawnGiveBackTheirTexturesAndDrawAgainWhenAsked) {
+    // Two one-colour pictures: 0 drawn in every frame, 1 only now and then.
+    platform::RenderAssets assets;
+    for (int id : {0, 1}) {
+        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(sheet, nullptr);
+        SDL_FillRect(sheet, nullptr, SDL_MapRGBA(sheet->format, 100 + id * 100, 0, 0, 255));
+        const std::string file = fixture::scratchDir() + "/held" + std::to_string(id) + ".png";
+        ASSERT_EQ(IMG_SavePNG(sheet, file.c_str()), 0);
+        SDL_FreeSurface(sheet);
+        assets.sprites[id] = platform::RenderAssets::Sprite{file, 1, 16, 16, 0, 0};
+    }
+    SoftwareCanvas canvas(1024, 575, assets);
+    auto frame = [&](bool withOne) {
+        eng::DrawList list;
+        eng::DrawCmd c;
+        c.sprite = 0;
+        c.x = c.y = 100;
+        list.room.push_back(c);
+        if (withOne) {
+            c.sprite = 1;
+            c.x = 300;
+            list.room.push_back(c);
+        }
+        canvas.draw(list);
+    };
+    frame(true);
+    EXPECT_EQ(canvas.renderer().picturesHeld(), 2u);
+    for (int i = 0; i < 1000; ++i) frame(false);  // far longer than any room change takes
+    EXPECT_EQ(canvas.renderer().picturesHeld(), 1u) << "the undrawn picture is still held";
+    frame(true);
+    EXPECT_EQ(canvas.renderer().picturesHeld(), 2u);
+    EXPECT_EQ(pixelAt(canvas.surface(), 308, 108).r, 200) << "reloaded picture";
+    EXPECT_EQ(pixelAt(canvas.surface(), 108, 108).r, 100) << "picture drawn all along";
+}
+
 TEST(ScreenshotText, CentredLinesEachCentreOnTheAnchor) {
     eng::DrawList frame;
     eng::DrawCmd c;
