@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -76,6 +80,12 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
     const bool vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 
     Exit status = Exit::Ok;
+#if defined(__GLIBC__)
+    // Picture buffers are megabytes each and come and go with the rooms. By
+    // default the allocator raises its mapping threshold after the first such
+    // free and keeps later ones in its heap, where they are never given back.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     {
         SdlBackend backend(window, def, options.mute);
         Renderer renderer(sdl, RenderAssets::fromDefinition(*def), true);
