@@ -139,16 +139,26 @@ void World::Impl::drawFrame() {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.serial < b.serial;
     });
+    // The bursts go just before the first instance: behind every instance,
+    // over the tile layers that lie deeper than all of them.
+    bool burstsDrawn = false;
+    auto drawBursts = [&](double depth) {
+        if (burstsDrawn) return;
+        burstsDrawn = true;
+        bursts.draw(vis.x1, vis.y1, vis.x2, vis.y2, depth, draw.room);
+    };
     for (const Drawable& d : order) {
         if (d.layer) {
             drawTiles(*this, *d.layer, vis);
             continue;
         }
+        drawBursts(d.depth);
         Instance* i = d.inst;
         if (!i->alive() || !i->active()) continue;
         drawDepth = i->depth;
         call(*i, [&] { i->onDraw(); });
     }
+    drawBursts(0);
     drawBackgrounds(*this, true);
     draw.foldScale = fold;
 
@@ -253,6 +263,12 @@ void World::setOverlaySize(double w, double h) {
     impl_->draw.overlayW = w;
     impl_->draw.overlayH = h;
 }
+
+void World::burst(double x, double y, BurstSize size, std::uint32_t engineColour) {
+    impl_->bursts.add(impl_->rng, x, y, size, rgbFromEngine(engineColour));
+}
+
+const std::vector<BurstParticle>& World::burstParticles() const { return impl_->bursts.particles(); }
 
 SpriteId World::sprite(std::string_view name) const { return impl_->def->spriteId(name); }
 

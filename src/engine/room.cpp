@@ -18,6 +18,7 @@ void World::Impl::startRoom(const std::string& name) {
         return;
     }
     clearInstances();
+    bursts.clear();
     roomData = room;
     roomName = room->name;
     roomIndex = d().orderIndex(room->name);

@@ -62,6 +62,7 @@ void beginStep(Impl& m) {
     m.queue.clear();
     if (m.input.quitRequested && !m.quit) m.self->quit();  // the window was closed
     m.advanceSounds();
+    m.bursts.advance();  // whatever is active: a burst plays out during a pause
     // Previous positions: only an instance that moved or was handed to game
     // code since the last step can differ from its previous position.
     for (std::uint32_t s : m.pinned)

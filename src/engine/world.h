@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/assets.h"
+#include "engine/burst.h"
 #include "engine/draw_list.h"
 #include "engine/input.h"
 #include "engine/instance.h"
@@ -226,6 +227,10 @@ public:
     FontId font() const;
     void setAlign(HAlign h, VAlign v = VAlign::Top);
     void setOverlaySize(double w, double h);
+    // The built-in firework burst at a room point (not an instance; it plays
+    // out during a pause and goes with the room).
+    void burst(double x, double y, BurstSize size, std::uint32_t engineColour);
+    const std::vector<BurstParticle>& burstParticles() const;
     SpriteId sprite(std::string_view name) const;    // kNoSprite when unknown
     int spriteFrames(SpriteId s) const;              // at least 1
     const SpriteInfo* spriteInfo(SpriteId s) const;  // nullptr when unknown

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/burst.h"
 #include "engine/definition_internal.h"
 #include "engine/dispatch_list.h"
 #include "engine/random.h"
@@ -188,6 +189,7 @@ struct World::Impl {
 
     // ---- drawing ----
     DrawList draw;
+    Bursts bursts;                 // the built-in firework bursts, drawn behind every instance
     std::uint64_t drawnBelow = 0;  // instances with a lower serial were there when the frame was drawn
     bool drawingOverlay = false;
     double drawDepth = 0;
