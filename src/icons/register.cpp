@@ -13,6 +13,7 @@
 #include "icons/O_CUBE_UFO_01.h"
 #include "icons/O_CUBE_UFO_02.h"
 #include "icons/O_CUBE_UFO_XD.h"
+#include "icons/O_DRAGON_PRIMARIO.h"
 #include "icons/O_NAVE_PRIMARIA.h"
 #include "icons/O_NAVE_SECUNDARIA.h"
 #include "icons/O_NAVE_TERCERA.h"
@@ -71,6 +72,7 @@ void registerIcons(eng::GameDefinition& def) {
     def.addType<O_VOIDER_TERCERO>();
     def.addType<object361>();
     def.addType<object368>();
+    def.addType<O_DRAGON_PRIMARIO>();
 }
 
 }  // namespace game

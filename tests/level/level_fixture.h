@@ -228,6 +228,11 @@ private:
         d.addSprite(sprite("S_PARTICULA_ACTS", 1, 64, 64, 32, 32, 24, 24, 40, 40));
         d.addSprite(sprite("S_FLAMITA_XD", 8, 128, 64, 100, 32, 0, 0, 128, 64));
         d.addSprite(sprite("S_TELEPORT_SYSTEM", 1, 64, 2, 32, 1, 0, 0, 64, 2));
+        // The modes that draw their own sprite, and the dragon's follower: the player's mask.
+        for (const char* own : {"S_BEAT_NORMAL_01", "S_BEAT_GRAV_01", "S_REI_NORMAL_01", "S_REI_GRAV_01",
+                                "S_METEOR_NORMAL_01", "S_METEOR_GRAV_01", "S_ESTRELLA_NORMAL_01",
+                                "S_ESTRELLA_NORMAL_02", "S_DRAGON_NORMAL_01", "S_DRAGON_GRAV_01", "S_DRAGON_PRIMARIO"})
+            d.addSprite(sprite(own, 8, 128, 128, 64, 64, 8, 8, 120, 120));
     }
 
     std::shared_ptr<eng::GameDefinition> def_;

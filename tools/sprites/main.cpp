@@ -140,6 +140,7 @@ int main(int argc, char** argv) {
     addLevel(reg);
     addIcons(reg);
     addVehicles(reg);
+    addSelfDrawn(reg);
     addDeaths(reg);
     addPause(reg);
     addEffects(reg);

@@ -78,6 +78,8 @@ void addBackdrops(Registry& r);
 void addTiles(Registry& r);
 void addPieces(Registry& r);
 void addVehicles(Registry& r);
+// The vehicles that draw their own sprite, and the dragon's follower.
+void addSelfDrawn(Registry& r);
 // After the icons, vehicles and deaths: it paints from their sprites.
 void addGarage(Registry& r);
 void addDecor(Registry& r);
