@@ -16,10 +16,7 @@ void P_METEOR_NORMAL::onBeginStep() {
     if (sideTest(*this, kSelfDrawnSideTest)) return;
     eng::World& w = world();
     GameState& s = gs(w);
-    w.forEach<O_FLAMITA_XD>([&](O_FLAMITA_XD& f) {
-        f.x = x;
-        f.y = y;
-    });
+    carryFlame(*this);
     if (s.gravedad[0] == 1) setSprite(w.sprite("S_METEOR_NORMAL_01"));
     if (s.gravedad[0] == -1) setSprite(w.sprite("S_METEOR_GRAV_01"));
     animSpeed = 1;

@@ -28,9 +28,7 @@ bool jumperBeginStep(O_PLAYER_CONTROL& mode, const SpritePair& pair, bool& groun
 }
 
 void setSpeedTowardGround(O_PLAYER_CONTROL& mode, double v) {
-    const GameState& s = gs(mode);
-    if (s.gravedad[0] == 1) mode.setVspeed(v);
-    if (s.gravedad[0] == -1) mode.setVspeed(-v);
+    if (const int sign = towardGround(gs(mode))) mode.setVspeed(sign * v);
 }
 
 }  // namespace game

@@ -102,9 +102,13 @@ TEST(Teleport, AnEntranceAt300WithItsExitAbove100GivesTheSameModeLeftOfTheExit) 
         run.step();
         eng::Instance* back = w.find(mode);
         ASSERT_NE(back, nullptr);
-        // Made 50 px left of the exit; all but the cube and the ship take
-        // the runner's x in their create.
-        const bool runnerXAtCreate = row.code != game::ModeCode::Cube && row.code != game::ModeCode::Ship;
+        // Made 50 px left of the exit; all but the cube, the ship and the
+        // modes on the parent's create (beat, rei, meteor, star) take the
+        // runner's x in their create.
+        using game::ModeCode;
+        const bool runnerXAtCreate = row.code != ModeCode::Cube && row.code != ModeCode::Ship &&
+                                     row.code != ModeCode::Beat && row.code != ModeCode::Rei &&
+                                     row.code != ModeCode::Meteor && row.code != ModeCode::Star;
         EXPECT_DOUBLE_EQ(back->x, runnerXAtCreate ? 600 : 568 - 50);
         EXPECT_DOUBLE_EQ(back->y, 100);
         EXPECT_FALSE(w.exists<game::TELEPORT_SYSTEM>());

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/named_types.h"
 #include "effects/O_FLAMITA_XD.h"
 #include "icons/O_DRAGON_PRIMARIO.h"
 #include "level/O_BLOQUE_SOLIDO.h"
@@ -17,8 +18,11 @@
 #include "modes/P_BEAT_NORMAL.h"
 #include "modes/P_DRAGON_NORMAL.h"
 #include "modes/P_ESTRELLA_NORMAL.h"
+#include "modes/P_GRAVITY_NORMAL.h"
 #include "modes/P_METEOR_NORMAL.h"
+#include "modes/P_NAVE_NORMAL.h"
 #include "modes/P_REI_NORMAL.h"
+#include "modes/P_VOIDER_NORMAL.h"
 #include "modes/self_drawn.h"
 #include "self_drawn_fixture.h"
 
@@ -410,6 +414,95 @@ TEST(Dragon, ANewDragonLeavesOneFollowerAndTheCubeLeavesItStandingUntilCulled) {
     run.step(150);
     EXPECT_EQ(w.find<game::O_DRAGON_PRIMARIO>(), nullptr) << "left behind and culled";
     EXPECT_NE(w.getEvenInactive(id), nullptr) << "but not removed";
+}
+
+// Through real portals: a mini size portal, then the dragon's. The follower
+// is drawn at 0.5 in the step it is made and at the published 0.25 from its
+// first step on, for the whole stint; a big portal taken as the dragon
+// changes the dragon, not the follower.
+TEST(Dragon, EnteredMiniTheFollowerIsDrawnAtHalfThenAQuarterForTheStint) {
+    std::string level = lv::flatLevel("LVL_VANTOR_01", 200);
+    const std::size_t legend = level.find("section a\n");
+    level.insert(legend, "m O_PORTAL_TAMANO_MINI dy=-128\nD O_PORTAL_DRAGON dy=-128\nB O_PORTAL_TAMANO_GRANDE\n");
+    const std::size_t row7 = level.find("section a\n") + 10 + 7 * 201;
+    level[row7 + 5] = 'm';
+    level[row7 + 9] = 'D';
+    level[row7 - 6 * 201 + 20] = 'B';  // row 1: across the upper lane
+    lv::Run run(level);
+    eng::World& w = run.w();
+    auto followerScale = [&] {
+        for (const eng::DrawCmd& c : w.drawList().room)
+            if (w.spriteInfo(c.sprite) && w.spriteInfo(c.sprite)->name == "S_DRAGON_PRIMARIO") return c.xscale;
+        return -1.0;
+    };
+    int i = 0;
+    while (!w.exists<game::P_DRAGON_NORMAL>() && i++ < 200) run.step();
+    ASSERT_TRUE(w.exists<game::P_DRAGON_NORMAL>());
+    EXPECT_EQ(followerScale(), 0.5) << "the step it is made";
+    for (int k = 0; k < 120; ++k) {
+        run.step();
+        ASSERT_EQ(followerScale(), 0.25) << "step " << k;
+    }
+    EXPECT_EQ(w.find<game::P_DRAGON_NORMAL>()->tamano, 0.75) << "the big portal was taken";
+}
+
+// The star across a level three screens long: it holds its place on the
+// screen however far the view has run, also with the view zoomed out.
+TEST(Star, AcrossThreeScreensItStaysAtItsScreenPlaceAlsoZoomed) {
+    for (bool zoomed : {false, true}) {
+        SCOPED_TRACE(zoomed);
+        lv::Run run(lv::flatLevel("LVL_VANTOR_01", 48));
+        eng::World& w = run.w();
+        run.step(3);
+        if (zoomed) {
+            w.view().w = 1024 * 1.25;
+            w.view().h = 575 * 1.25;
+        }
+        sd::pointer(run, Kind::PointerMove, 100, 250);
+        auto& star = sd::become<game::P_ESTRELLA_NORMAL>(run, ModeCode::Star);
+        star.y -= 100;
+        run.step(30);
+        int steps = 0;
+        while (w.view().x + w.view().w < w.roomWidth() - 1 && steps < 400) {
+            run.step();
+            ++steps;
+            ASSERT_TRUE(w.exists<game::P_ESTRELLA_NORMAL>()) << "step " << steps;
+            ASSERT_NEAR(star.x - w.view().x, game::kStarScreenX * w.view().w / game::kStarScreenWidth, 1e-6)
+                << "step " << steps;
+        }
+        EXPECT_GT(w.view().x, 1024) << "the view has run past a screen";
+    }
+}
+
+// ---------------------------------------------------------------- layers
+
+TEST(SelfDrawnLayers, AShipsLayersStandAtTheChangeUntilALayeredModeAndNoVoiderLayerOutlivesIt) {
+    lv::Run run(lv::flatLevel("LVL_VANTOR_01", 200));
+    eng::World& w = run.w();
+    run.step(3);
+    md::become<game::P_NAVE_NORMAL>(run, ModeCode::Ship).y -= 150;
+    run.step(3);
+    const char* shipLayers[] = {"O_NAVE_PRIMARIA", "O_NAVE_SECUNDARIA", "O_CUBE_NAVE_01", "O_CUBE_NAVE_XD"};
+    sd::become<game::P_BEAT_NORMAL>(run, ModeCode::Beat);
+    eng::Instance* ship = game::findNamed(w, "O_NAVE_PRIMARIA");
+    ASSERT_NE(ship, nullptr);
+    const double x = ship->x, y = ship->y;
+    run.step(10);
+    for (const char* l : shipLayers) EXPECT_EQ(w.count(game::typeNamed(l)), 1) << l;
+    ship = game::findNamed(w, "O_NAVE_PRIMARIA");
+    ASSERT_NE(ship, nullptr);
+    EXPECT_EQ(ship->x, x) << "left standing at the change";
+    EXPECT_EQ(ship->y, y);
+    sd::become<game::P_GRAVITY_NORMAL>(run, ModeCode::Ball);
+    for (const char* l : shipLayers) EXPECT_EQ(w.count(game::typeNamed(l)), 0) << l;
+
+    sd::become<game::P_VOIDER_NORMAL>(run, ModeCode::Voider);
+    run.step(2);
+    EXPECT_GT(w.count(game::typeNamed("O_VOIDER_PRIMARIO")), 0);
+    sd::become<game::P_ESTRELLA_NORMAL>(run, ModeCode::Star);
+    run.step();
+    for (const char* l : {"O_VOIDER_PRIMARIO", "O_VOIDER_SECUNDARIO", "O_VOIDER_TERCERO"})
+        EXPECT_EQ(w.count(game::typeNamed(l)), 0) << l;
 }
 
 }  // namespace
