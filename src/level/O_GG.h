@@ -1,6 +1,7 @@
 // The completion object: made where the player leaves the room. It removes
 // the pause button, marks the Kalvorin level just played as completed, waits
-// 15 + 180 steps, shows an advert and goes to the level list.
+// 15 + 180 steps, shows an advert and goes to the level list. Meanwhile it
+// shows the completion picture where the player left.
 #pragma once
 
 #include "core/game_object.h"
@@ -13,6 +14,7 @@ public:
     void onCreate() override;
     void onBeginStep() override;
     void onAlarm(int n) override;
+    void onDraw() override;
 
     enum Timer : int { kFirstWait = 0, kSecondWait = 1 };
     static constexpr int kFirstWaitSteps = 15;

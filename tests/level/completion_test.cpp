@@ -63,6 +63,24 @@ TEST(Completion, WaitsThenShowsAnAdvertAndGoesToTheLevelList) {
     EXPECT_EQ(run.w().roomName(), "MENU_LVS");
 }
 
+TEST(Completion, ThePictureShowsOnceInViewThoughThePlayerMakesACompletionObjectEachStep) {
+    lv::Run run(lv::flatLevel("N_KALVORIN_02", kColumns));
+    runToFinish(run);
+    run.step(30);
+    ASSERT_GT(run.w().count<game::O_GG>(), 1);
+    int texts = 0;
+    const eng::DrawList& d = run.w().drawList();
+    for (const eng::DrawCmd& c : d.room) {
+        if (c.kind != eng::DrawKind::Text || c.text != "complete") continue;
+        ++texts;
+        EXPECT_GT(c.x, d.view.x);
+        EXPECT_LT(c.x, d.view.x + d.view.w);
+        EXPECT_GT(c.y, d.view.y);
+        EXPECT_LT(c.y, d.view.y + d.view.h);
+    }
+    EXPECT_EQ(texts, 1);
+}
+
 TEST(Completion, ADeathDuringTheWaitRestartsTheRoomAndKeepsTheMark) {
     lv::Run run(lv::flatLevel("N_KALVORIN_05", kColumns), [](game::GameState& s) { s.lvlkalv[5] = 1; });
     runToFinish(run);
