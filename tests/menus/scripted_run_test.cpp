@@ -5,6 +5,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
@@ -18,7 +21,8 @@ struct Visit {
 };
 
 TEST(ScriptedRun, TapsAndKeysLeadThroughTheMenusAndQuitWritesTheSlot) {
-    const fs::path dir = fs::temp_directory_path() / "kalvorin-menus-scripted";
+    // Named by process, so two test runs on one machine never share the folder.
+    const fs::path dir = fs::temp_directory_path() / ("kalvorin-menus-scripted-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir / "save");
     {

@@ -6,6 +6,9 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+
+#include <unistd.h>
 
 #include "mixer.h"
 #include "ogg_writer.h"
@@ -127,9 +130,11 @@ TEST(Master, HitsItsLoudnessAndNeverPassesTheCeiling) {
 
 TEST(Ogg, SameAudioGivesTheSameBytes) {
     const StereoBuffer audio = renderSong(smallSong(), kFs);
+    // Named by process, so two test runs on one machine never share the files.
     const auto dir = std::filesystem::temp_directory_path();
-    const std::string a = (dir / "kalvorin_ogg_a.ogg").string();
-    const std::string b = (dir / "kalvorin_ogg_b.ogg").string();
+    const std::string id = std::to_string(::getpid());
+    const std::string a = (dir / ("kalvorin_ogg_a_" + id + ".ogg")).string();
+    const std::string b = (dir / ("kalvorin_ogg_b_" + id + ".ogg")).string();
     writeOgg(audio, a, 0.1f, "fixture");
     writeOgg(audio, b, 0.1f, "fixture");
     auto bytes = [](const std::string& p) {
