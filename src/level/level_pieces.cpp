@@ -129,7 +129,7 @@ void colourTrigger(PieceHit& h) {
     applyColourTrigger(h.player.world(), h.piece, C);
 }
 
-// Parts 1.105, 1.106 and 1.115 in one table, by object number.
+// Every portal, orb, pad and trigger in one table, by object number.
 const PieceRow kRows[] = {
     {10, In::Contact, Guard::Act, modeChange},
     {11, In::Contact, Guard::Act, modeChange},
