@@ -8,7 +8,7 @@
 #include "garage/ColourSwatch.h"
 #include "garage/O_ATRAS_CUBO.h"
 #include "garage/O_BACK_COLORS.h"
-#include "garage/O_COLOR.h"
+#include "garage/O_COLOR_NN.h"
 #include "garage/O_CUADRO.h"
 #include "garage/O_ICONO_PRIMARIO.h"
 #include "garage/O_ICONO_SECUNDARIO.h"
