@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,8 @@ struct RoomData {
     std::vector<TileLayer> tileLayers;
     std::vector<PlacedInstance> instances;
     std::string source;  // the file it came from, "" when built in code
+    // The game's own numbers for the room, by name; the engine keeps them only.
+    std::map<std::string, double> settings;
 };
 
 }  // namespace eng

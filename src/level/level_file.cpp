@@ -9,6 +9,7 @@
 
 #include "engine/file_read.h"
 
+#include "core/defaults.h"
 #include "effects/level_dressing.h"
 #include "level/level_checks.h"
 #include "level/level_rooms.h"
@@ -20,6 +21,12 @@ namespace {
 constexpr char kEmpty = '.';
 constexpr double kDefaultCell = 64;
 constexpr std::string_view kRunnerType = "object294";
+constexpr const char* kTempo = "tempo";
+constexpr const char* kOffset = "offset";
+// Beyond this a beat is shorter than six steps: no level is played that fast.
+constexpr double kMaxTempo = 600;
+// Well past any level's end (two minutes are 7200 steps).
+constexpr double kMaxOffset = 100000;
 // Hundreds of times the longest level; a bound on what one file may cost.
 constexpr std::size_t kMaxLevelBytes = 16u << 20;
 
@@ -123,6 +130,7 @@ private:
     double cell_ = kDefaultCell;
     std::map<char, LegendEntry> legend_;
     std::vector<Section> sections_;
+    int offsetLine_ = 0;  // where the offset was given
 };
 
 void Parser::headerLine(const std::vector<Word>& w, int line) {
@@ -166,6 +174,22 @@ void Parser::headerLine(const std::vector<Word>& w, int line) {
         if (want(2)) {
             room_.view.borderX = nums[0];
             room_.view.borderY = nums[1];
+        }
+    } else if (key == kTempo) {
+        if (want(1)) {
+            if (nums[0] > 0 && nums[0] <= kMaxTempo)
+                room_.settings[kTempo] = nums[0];
+            else
+                error(line, w[1].col, "tempo must be above 0 and at most 600 beats a minute");
+        }
+    } else if (key == kOffset) {
+        if (want(1)) {
+            if (nums[0] >= 0 && nums[0] <= kMaxOffset) {
+                room_.settings[kOffset] = nums[0];
+                offsetLine_ = line;
+            } else {
+                error(line, w[1].col, "offset must be a step from 0 to 100000");
+            }
         }
     } else {
         error(line, w[0].col, "unknown setting '" + key + "'");
@@ -281,6 +305,8 @@ bool Parser::isSolidCell(char c) const {
 
 void Parser::checkAndBuild() {
     if (room_.name.empty()) error(1, 0, "the level names no room ('room NAME')");
+    if (offsetLine_ > 0 && !room_.settings.count(kTempo))
+        error(offsetLine_, 1, "'offset' places the beats of a 'tempo', and the level gives none");
     if (sections_.empty()) {
         error(1, 0, "the level has no grid ('section' followed by rows)");
         error(1, 0, "room width is 0");
@@ -369,6 +395,21 @@ void Parser::checkAndBuild() {
 }  // namespace
 
 LevelParse parseLevel(std::string_view text, const std::string& file) { return Parser(file).run(text); }
+
+double LevelBeat::stepsPerBeat() const { return 60.0 * kStepsPerSecond / tempo; }
+
+double LevelBeat::fromBeat(double step) const {
+    const double period = stepsPerBeat();
+    const double k = std::round((step - offset) / period);
+    return step - (offset + k * period);
+}
+
+std::optional<LevelBeat> levelBeat(const eng::RoomData& room) {
+    const auto tempo = room.settings.find(kTempo);
+    if (tempo == room.settings.end()) return std::nullopt;
+    const auto offset = room.settings.find(kOffset);
+    return LevelBeat{tempo->second, offset == room.settings.end() ? 0.0 : offset->second};
+}
 
 void loadLevels(eng::GameDefinition& def, const std::string& folder) {
     namespace fs = std::filesystem;

@@ -27,4 +27,17 @@ struct LevelParse {
 // Parses and checks one level file's text; `file` names it in errors.
 LevelParse parseLevel(std::string_view text, const std::string& file);
 
+// The count a level is laid out to (its `tempo` and `offset` lines): beat k
+// falls on step offset + k * stepsPerBeat(), counted from the first step in
+// the room as the input scripts count.
+struct LevelBeat {
+    double tempo = 0;   // beats a minute
+    double offset = 0;  // the step of beat 0
+    double stepsPerBeat() const;
+    // How far `step` is from the nearest beat, in steps (negative: early).
+    double fromBeat(double step) const;
+};
+// Nothing for a room whose file gives no tempo.
+std::optional<LevelBeat> levelBeat(const eng::RoomData& room);
+
 }  // namespace game

@@ -26,7 +26,7 @@ seed() {
     case "$1" in
         slot) echo tests/fuzz/seeds/slot ;;
         room) echo data/rooms ;;
-        level) ls data/levels/*.lvl ;;
+        level) ls data/levels/*.lvl tests/fuzz/seeds/level/* ;;
         input) ls data/levels/*.input tests/fuzz/seeds/input/* ;;
         settings) echo tests/fuzz/seeds/settings ;;
     esac

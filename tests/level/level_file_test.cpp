@@ -30,6 +30,8 @@ room N_KALVORIN_02
 cell 64
 background 1708048
 border 512 100
+tempo 128
+offset 15.5
 legend
 # O_BLOQUE_SOLIDO
 ^ O_PELIGRO_01
@@ -60,11 +62,20 @@ section two
     EXPECT_EQ(r.view.borderX, 512);
     EXPECT_EQ(r.view.borderY, 100);
     EXPECT_EQ(r.source, "two.lvl");
+    const std::optional<game::LevelBeat> beat = game::levelBeat(r);
+    ASSERT_TRUE(beat);
+    EXPECT_EQ(beat->tempo, 128);
+    EXPECT_EQ(beat->offset, 15.5);
+    EXPECT_DOUBLE_EQ(beat->stepsPerBeat(), 28.125);
+    // Beat 2 falls on step 71.75: a press on 70 is early, one on 73 late.
+    EXPECT_DOUBLE_EQ(beat->fromBeat(70), -1.75);
+    EXPECT_DOUBLE_EQ(beat->fromBeat(73), 1.25);
+    EXPECT_DOUBLE_EQ(beat->fromBeat(0), -15.5 + 28.125);
     EXPECT_NE(placedAt(r, "object294", 32, 2 * 64 + 32), nullptr);
     // The second section starts at column 5.
     const eng::PlacedInstance* spike = placedAt(r, "O_PELIGRO_01", 7 * 64, 2 * 64);
     ASSERT_NE(spike, nullptr);
-    EXPECT_EQ(spike->place, "two.lvl:22:3");
+    EXPECT_EQ(spike->place, "two.lvl:24:3");
     const eng::PlacedInstance* hanging = placedAt(r, "O_PELIGRO_01", 2 * 64, 64 + 64);
     ASSERT_NE(hanging, nullptr);
     EXPECT_EQ(hanging->yscale, -1);
@@ -112,6 +123,18 @@ TEST(LevelFile, RejectsBadLevelsNamingTheFileAndThePlace) {
          "bad.lvl:3:25: blend must be a whole number from 0 to 16777215"},
         {"a blend too large", "room A\nlegend\n# O_BLOQUE_SOLIDO\nR object294 blend=16777216\nsection a\n#\nR\n#\n",
          "bad.lvl:4:19: blend must be a whole number"},
+        {"a tempo of 0", "room A\ntempo 0\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:7: tempo must be above 0 and at most 600 beats a minute"},
+        {"a tempo too fast", "room A\ntempo 601\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:7: tempo must be above 0"},
+        {"a tempo of two numbers", "room A\ntempo 120 15\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:1: 'tempo' takes 1 value(s)"},
+        {"a tempo that is not a number", "room A\ntempo fast\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:7: 'fast' is not a number"},
+        {"a negative offset", "room A\ntempo 120\noffset -3\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:3:8: offset must be a step from 0 to 100000"},
+        {"an offset with no tempo", "room A\noffset 15\n" + head.substr(18) + "section a\n#\nR\n#\n",
+         "bad.lvl:2:1: 'offset' places the beats of a 'tempo', and the level gives none"},
         {"an unknown option", "room A\nlegend\n# O_BLOQUE_SOLIDO\nR object294 spin=3\nsection a\n#\nR\n#\n",
          "bad.lvl:4:13: unknown option 'spin'"},
     };
@@ -140,6 +163,7 @@ TEST(LevelFile, EveryBlankCharacterIsBlankEverywhere) {
         EXPECT_EQ(p.room->name, "N_KALVORIN_02");
         EXPECT_EQ(p.room->background, 5u);
         EXPECT_NE(placedAt(*p.room, "O_BLOQUE_SOLIDO", 64, 2), nullptr);
+        EXPECT_FALSE(game::levelBeat(*p.room));  // no tempo given
     }
 }
 

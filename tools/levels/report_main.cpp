@@ -2,15 +2,21 @@
 // For each level room (every level with an input script when none is
 // named): the window of each decisive press of its proof script, and the
 // completion rate with every press moved by a normal offset of 1, 2 and 3
-// steps.
+// steps. For a level with a tempo, the presses that stray more than two steps
+// from their beat.
+#include <cmath>
 #include <filesystem>
 #include <iomanip>
 #include <iostream>
 
+#include "level/level_file.h"
 #include "tools/levels/measure.h"
 #include "tools/levels/tool_args.h"
 
 namespace {
+
+// A press within this many steps of its beat is on it, for a person's hands.
+constexpr double kOnBeat = 2;
 
 int usage(const std::string& why) {
     std::cerr << "level_report: " << why << "\n"
@@ -75,6 +81,16 @@ int main(int argc, char** argv) {
         }
         if (column % 6 != 0) std::cout << "\n";
         std::cout << "tightest window: +-" << tightest << " steps\n";
+        if (const auto beat = game::levelBeat(*def->room(room))) {
+            std::cout << "off the beat by more than 2 steps:";
+            int off = 0;
+            for (const levels::Tap& t : proof.taps()) {
+                const double d = beat->fromBeat(static_cast<double>(t.step));
+                if (std::abs(d) <= kOnBeat) continue;
+                std::cout << (off++ % 8 == 0 ? "\n  " : "  ") << t.step << " (" << (d > 0 ? "+" : "") << d << ")";
+            }
+            std::cout << (off == 0 ? " none\n" : "\n");
+        }
         for (double sigma : {1.0, 2.0, 3.0}) {
             const levels::Rate r =
                 levels::completionRate(proof, sigma, static_cast<int>(runs), static_cast<std::uint64_t>(seed));
