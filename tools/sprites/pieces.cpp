@@ -65,21 +65,34 @@ void orb(Registry& r, const std::string& name, Rgba col, float arrow) {
                ShapeP core = roundRect(32, 32, 12, 12, 2.5f, 45);
                c.fill(core, Paint::linear({0, 18}, mix(col, kWhite, 0.6f), {0, 46}, col));
                c.fill(outline(core, 2), mix(col, kWhite, 0.7f));
-               if (arrow > kNoArrow) c.fill(arrowGlyph(32, 32, 14, arrow), kNight);
+               if (arrow > kNoArrow) {
+                   c.fill(arrowGlyph(32, 32, 14, arrow), kNight);
+                   // the sparks hide the core, so the way it sends also points out of the ring
+                   ShapeP tip = transformed(polygon({{31.5f + 32, 32}, {19 + 32, 24}, {19 + 32, 40}}), 32, 32, arrow);
+                   c.fill(offset(tip, 1.5f), kNight);
+                   c.fill(tip, mix(col, kWhite, 0.55f));
+               }
            }});
 }
 
-// A pad: a low plate with chevrons that point where it throws.
-void pad(Registry& r, const std::string& name, Rgba col, bool flipped) {
+// A pad: a low plate with chevrons that point where it throws (degrees,
+// counter-clockwise from the right: 90 is straight up, 180 a turn left).
+void pad(Registry& r, const std::string& name, Rgba col, float throwAngle) {
+    const bool flipped = throwAngle > 180;  // it hangs from a ceiling
     r.add(
         {name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
              float base = flipped ? 0.f : 64.f, dir = flipped ? 1.f : -1.f;
              ShapeP plate = polygon({{4, base}, {12, base + dir * 10}, {52, base + dir * 10}, {60, base}});
              c.glow(plate, 9, withAlpha(col, 0.6f));
              c.fill(plate, Paint::linear({0, base + dir * 10}, mix(col, kWhite, 0.5f), {0, base}, col));
+             const float a = throwAngle * 3.14159265f / 180, ux = std::cos(a), uy = -std::sin(a);
+             // a sideways pair stands higher, clear of the plate, and centred
+             const float x0 = 32 - ux * 4.5f, y0 = base + dir * (16 + 12 * std::abs(ux));
              for (int i = 0; i < 2; ++i) {
-                 float y = base + dir * (16 + i * 9);
-                 c.fill(outline(polygon({{22, y}, {32, y + dir * 6}, {42, y}}), 2.5f), withAlpha(col, 0.8f - 0.3f * i));
+                 const float cx = x0 + ux * 9 * i, cy = y0 + uy * 9 * i;
+                 c.fill(outline(polygon({{cx - 10 * uy, cy + 10 * ux}, {cx + 6 * ux, cy + 6 * uy}, {cx + 10 * uy, cy - 10 * ux}}),
+                                2.5f),
+                        withAlpha(col, 0.8f - 0.3f * i));
              }
          }});
 }
@@ -161,15 +174,16 @@ void addPieces(Registry& r) {
     orb(r, "S_ORBE_ROSA_IZQUIERDA", hex(0xFF00FF), 180);
     orb(r, "S_ORBE_ROSA_DERECHA", hex(0xFF00FF), 0);
 
-    pad(r, "S_TRAMPOLIN_ALTO", kYellow, false);
-    pad(r, "S_TRAMPOLIN_MEDIO", kMagenta, false);
-    pad(r, "S_TRAMPOLIN_BAJO", kCyan, false);
-    pad(r, "S_TRAMPOLIN_GRAVEDAD", kBlue, false);
-    pad(r, "S_TRAMPOLIN_GRAVEDAD_FUERTE", kViolet, false);
-    pad(r, "S_TRAMPOLIN_ARRIBA", kLime, false);
-    pad(r, "S_TRAMPOLIN_ABAJO", kLime, true);
-    pad(r, "S_TRAMPOLIN_IZQUIERDA", kOrange, false);
-    pad(r, "S_TRAMPOLIN_DERECHA", kOrange, false);
+    pad(r, "S_TRAMPOLIN_ALTO", kYellow, 90);
+    pad(r, "S_TRAMPOLIN_MEDIO", kMagenta, 90);
+    pad(r, "S_TRAMPOLIN_BAJO", kCyan, 90);
+    pad(r, "S_TRAMPOLIN_GRAVEDAD", kBlue, 90);
+    pad(r, "S_TRAMPOLIN_GRAVEDAD_FUERTE", kViolet, 90);
+    pad(r, "S_TRAMPOLIN_ARRIBA", kLime, 90);
+    pad(r, "S_TRAMPOLIN_ABAJO", kLime, 270);
+    // the turning pads lean their chevrons the way they send the run
+    pad(r, "S_TRAMPOLIN_IZQUIERDA", kOrange, 180);
+    pad(r, "S_TRAMPOLIN_DERECHA", kOrange, 0);
 
     r.add({"S_DISPARADOR", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintMarker});
 }
