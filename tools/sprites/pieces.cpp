@@ -79,22 +79,23 @@ void orb(Registry& r, const std::string& name, Rgba col, float arrow) {
 // counter-clockwise from the right: 90 is straight up, 180 a turn left).
 void pad(Registry& r, const std::string& name, Rgba col, float throwAngle) {
     const bool flipped = throwAngle > 180;  // it hangs from a ceiling
-    r.add(
-        {name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
-             float base = flipped ? 0.f : 64.f, dir = flipped ? 1.f : -1.f;
-             ShapeP plate = polygon({{4, base}, {12, base + dir * 10}, {52, base + dir * 10}, {60, base}});
-             c.glow(plate, 9, withAlpha(col, 0.6f));
-             c.fill(plate, Paint::linear({0, base + dir * 10}, mix(col, kWhite, 0.5f), {0, base}, col));
-             const float a = throwAngle * 3.14159265f / 180, ux = std::cos(a), uy = -std::sin(a);
-             // a sideways pair stands higher, clear of the plate, and centred
-             const float x0 = 32 - ux * 4.5f, y0 = base + dir * (16 + 12 * std::abs(ux));
-             for (int i = 0; i < 2; ++i) {
-                 const float cx = x0 + ux * 9 * i, cy = y0 + uy * 9 * i;
-                 c.fill(outline(polygon({{cx - 10 * uy, cy + 10 * ux}, {cx + 6 * ux, cy + 6 * uy}, {cx + 10 * uy, cy - 10 * ux}}),
-                                2.5f),
-                        withAlpha(col, 0.8f - 0.3f * i));
-             }
-         }});
+    r.add({name, 1, 64, 64, 0, 0, flipped ? MaskBox{4, 0, 60, 16} : MaskBox{4, 48, 60, 64}, [=](Canvas& c, int) {
+               float base = flipped ? 0.f : 64.f, dir = flipped ? 1.f : -1.f;
+               ShapeP plate = polygon({{4, base}, {12, base + dir * 10}, {52, base + dir * 10}, {60, base}});
+               c.glow(plate, 9, withAlpha(col, 0.6f));
+               c.fill(plate, Paint::linear({0, base + dir * 10}, mix(col, kWhite, 0.5f), {0, base}, col));
+               const float a = throwAngle * 3.14159265f / 180, ux = std::cos(a), uy = -std::sin(a);
+               // a sideways pair stands higher, clear of the plate, and centred
+               const float x0 = 32 - ux * 4.5f, y0 = base + dir * (16 + 12 * std::abs(ux));
+               for (int i = 0; i < 2; ++i) {
+                   const float cx = x0 + ux * 9 * i, cy = y0 + uy * 9 * i;
+                   c.fill(outline(polygon({{cx - 10 * uy, cy + 10 * ux},
+                                           {cx + 6 * ux, cy + 6 * uy},
+                                           {cx + 10 * uy, cy - 10 * ux}}),
+                                  2.5f),
+                          withAlpha(col, 0.8f - 0.3f * i));
+               }
+           }});
 }
 
 // What the invisible triggers show, should a room make them visible.
