@@ -3,7 +3,7 @@
 // instance: no handler, query, count, cull or collision sees it, and it
 // plays out whatever is active, a pause included. The world owns its
 // particles (so a snapshot copies them), seeds them from its random source
-// and draws them behind every instance.
+// and draws them behind every instance but the backdrops.
 #pragma once
 
 #include <cstdint>
@@ -29,6 +29,9 @@ class Bursts {
 public:
     static constexpr int kParticles = 12;
     static constexpr int kMaxLife = 30;  // steps: half a second
+    // Instances this deep or deeper are backdrops: a full-screen picture there
+    // would hide the bursts, so they are drawn over it.
+    static constexpr double kBackdropDepth = 100000;
 
     // A burst at (x, y), its directions, speeds and lives drawn from rng.
     void add(Random& rng, double x, double y, BurstSize size, Rgb colour);

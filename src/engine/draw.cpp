@@ -139,8 +139,9 @@ void World::Impl::drawFrame() {
         if (a.depth != b.depth) return a.depth > b.depth;
         return a.serial < b.serial;
     });
-    // The bursts go just before the first instance: behind every instance,
-    // over the tile layers that lie deeper than all of them.
+    // The bursts go just before the first instance above the backdrops:
+    // behind every such instance, over the backdrops and the tile layers
+    // that lie deeper than all of them.
     bool burstsDrawn = false;
     auto drawBursts = [&](double depth) {
         if (burstsDrawn) return;
@@ -152,7 +153,7 @@ void World::Impl::drawFrame() {
             drawTiles(*this, *d.layer, vis);
             continue;
         }
-        drawBursts(d.depth);
+        if (d.depth < Bursts::kBackdropDepth) drawBursts(d.depth);
         Instance* i = d.inst;
         if (!i->alive() || !i->active()) continue;
         drawDepth = i->depth;

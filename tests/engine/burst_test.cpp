@@ -1,7 +1,8 @@
 // The built-in firework burst: a dozen particles from the seeded random
 // source that slow, fade and are gone within half a second; no instance
 // query sees them, they play out while everything is inactive, they are
-// drawn behind every instance, copied with the world and gone with the room.
+// drawn behind every instance but a backdrop, copied with the world and gone
+// with the room.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,11 +19,16 @@ struct Block : Object<Block> {
 struct Front : Object<Front> {
     static void describe(TypeBuilder<Front>& b) { b.name("BurstFront").sprite("S_BLOCK").depth(-50); }
 };
+// A picture behind the whole level, as a level's animated backdrop is.
+struct Backdrop : Object<Backdrop> {
+    static void describe(TypeBuilder<Backdrop>& b) { b.name("BurstBackdrop").sprite("S_BLOCK").depth(200000); }
+};
 
 std::shared_ptr<GameDefinition> twoRooms() {
     auto def = fixture::makeDefinition();
     def->addType<Block>();
     def->addType<Front>();
+    def->addType<Backdrop>();
     def->addRoom(fixture::room("R"));
     def->addRoom(fixture::room("S"));
     def->setRoomOrder({"R", "S"});
@@ -96,17 +102,19 @@ TEST(Burst, SeededCopiedAndGoneWithTheRoom) {
     EXPECT_TRUE(a.burstParticles().empty());
 }
 
-TEST(Burst, DrawnBehindEveryInstanceAndPlaysOutWhileAllIsInactive) {
+TEST(Burst, DrawnBehindEveryInstanceButTheBackdropAndPlaysOutWhileAllIsInactive) {
     World w(twoRooms(), 5);
     w.start();
     w.create<Front>(190, 190);
     w.create<Block>(210, 190);
+    const std::uint64_t backdrop = w.create<Backdrop>(195, 195).serial();
     w.burst(200, 200, BurstSize::Small, 8421504);
     w.step();
     const auto& room = w.drawList().room;
-    ASSERT_EQ(room.size(), 14u);
-    for (int i = 0; i < 12; ++i) EXPECT_EQ(room[i].kind, DrawKind::Rect) << i;
-    EXPECT_EQ(room[12].kind, DrawKind::Sprite);
+    ASSERT_EQ(room.size(), 15u);
+    EXPECT_EQ(room[0].owner, backdrop) << "the backdrop lies under the bursts";
+    for (int i = 1; i <= 12; ++i) EXPECT_EQ(room[i].kind, DrawKind::Rect) << i;
+    EXPECT_EQ(room[13].kind, DrawKind::Sprite);
     // Everything inactive, as in a pause: the burst moves on all the same.
     w.deactivateRegion(-1000, -1000, 5000, 5000, nullptr);
     const double x0 = w.burstParticles().front().x;

@@ -357,7 +357,7 @@ TEST(Dragon, APortalAndAPressInOneStepTheyActInThatOrder) {
 
 // Five blocks across the upper lane: each smashed with its own burst as the
 // dragon passes, which stays on its lane and alive; the bursts lie behind
-// every instance in the picture.
+// every instance but the backdrop in the picture.
 TEST(Dragon, ARowOfBlocksAcrossTheLaneGivesABurstAndARemovalEach) {
     std::string level = lv::flatLevel("LVL_VANTOR_01", 200);
     // Row 2 of the grid (y 128 to 192) holds the blocks, columns 12 to 16.
@@ -381,7 +381,8 @@ TEST(Dragon, ARowOfBlocksAcrossTheLaneGivesABurstAndARemovalEach) {
         const auto& room = w.drawList().room;
         std::size_t firstInstance = room.size(), lastBurst = 0;
         for (std::size_t k = 0; k < room.size(); ++k) {
-            if (room[k].owner != 0 && firstInstance == room.size()) firstInstance = k;
+            const bool backdrop = room[k].depth >= eng::Bursts::kBackdropDepth;
+            if (room[k].owner != 0 && !backdrop && firstInstance == room.size()) firstInstance = k;
             if (room[k].kind == eng::DrawKind::Rect && room[k].owner == 0) lastBurst = k;
         }
         if (!w.burstParticles().empty()) behind = behind && lastBurst < firstInstance;
