@@ -140,7 +140,7 @@ void registerLevelRoomCode(eng::GameDefinition& def) {
     }
     // The showcases and the developer room are set up like an empty-set
     // level, without music.
-    for (std::string_view name : {kShowcaseRoom, kModesShowcaseRoom, kDeveloperRoom}) {
+    for (std::string_view name : {kShowcaseRoom, kModesShowcaseRoom, kSelfDrawnShowcaseRoom, kDeveloperRoom}) {
         if (!def.room(name)) continue;
         const LevelRoom row{std::string(name), LevelSet::Vacio, 0};
         def.setCreationCode(std::string(name), [row](eng::World& w) { setUpLevelRoom(w, row); });

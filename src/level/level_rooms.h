@@ -38,6 +38,8 @@ void registerLevelRoomCode(eng::GameDefinition& def);
 // the room order.
 inline constexpr std::string_view kShowcaseRoom = "LVL_PIEZAS";
 inline constexpr std::string_view kModesShowcaseRoom = "LVL_MODOS";
+// The showcase of the vehicles that draw their own sprite.
+inline constexpr std::string_view kSelfDrawnShowcaseRoom = "LVL_PROPIOS";
 // The developer room: the practice, developer and leftover objects on a
 // short stretch of level, also outside the room order.
 inline constexpr std::string_view kDeveloperRoom = "LVL_DESARROLLO";
