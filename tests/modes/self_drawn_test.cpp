@@ -45,7 +45,7 @@ std::string spriteName(eng::World& w, const eng::Instance& i) {
 
 // ---------------------------------------------------------------- keeping pace
 
-enum class Pace { Beat, Rei, MeteorDive, MeteorHeld };
+enum class Pace { Beat, Rei, MeteorDive, MeteorHeld, Star };
 
 game::O_PLAYER_CONTROL& makePaceMode(lv::Run& run, Pace p) {
     switch (p) {
@@ -53,42 +53,99 @@ game::O_PLAYER_CONTROL& makePaceMode(lv::Run& run, Pace p) {
             return sd::become<game::P_BEAT_NORMAL>(run, ModeCode::Beat);
         case Pace::Rei:
             return sd::become<game::P_REI_NORMAL>(run, ModeCode::Rei);
+        case Pace::Star:
+            return sd::become<game::P_ESTRELLA_NORMAL>(run, ModeCode::Star);
         default:
             return sd::become<game::P_METEOR_NORMAL>(run, ModeCode::Meteor);
     }
 }
 
-// Dropped from 120 px over a floor of 200 blocks side by side, each mode
-// settles and then keeps its distance to the runner exactly: the run speed
-// and the engine's second move after each landing carry it.
-TEST(SelfDrawnPace, OnAFloorOfBlocksTheDistanceToTheRunnerStaysFixed) {
-    for (double speed : {0.25, 1.0, 5.0}) {
-        for (Pace p : {Pace::Beat, Pace::Rei, Pace::MeteorDive, Pace::MeteorHeld}) {
-            SCOPED_TRACE(testing::Message() << "speed " << speed << " mode " << static_cast<int>(p));
-            lv::Run run(lv::flatLevel("LVL_VANTOR_01", 200));
-            eng::World& w = run.w();
-            run.s().velocidad = speed;  // after the room's code, which sets 1
-            run.step(3);
-            game::O_PLAYER_CONTROL& made = makePaceMode(run, p);
-            made.y -= 120;
-            const eng::InstanceId id = made.id();
-            if (p == Pace::MeteorHeld) {
-                run.step(30);  // the dive down onto the floor first
-                sd::pointer(run, Kind::PointerDown);
+// Dropped from 120 px onto a floor of 200 blocks side by side, or risen onto
+// such a ceiling under gravity -1, each mode settles and then keeps its
+// distance to the runner exactly: the run speed and the engine's second move
+// after each landing carry it over every seam.
+TEST(SelfDrawnPace, OnAFloorOrACeilingOfBlocksTheDistanceToTheRunnerStaysFixed) {
+    for (int gravedad : {1, -1}) {
+        for (double speed : {0.25, 1.0, 5.0}) {
+            for (Pace p : {Pace::Beat, Pace::Rei, Pace::MeteorDive, Pace::MeteorHeld}) {
+                SCOPED_TRACE(testing::Message()
+                             << "gravity " << gravedad << " speed " << speed << " mode " << static_cast<int>(p));
+                lv::Run run(lv::flatLevel("LVL_VANTOR_01", 200));
+                eng::World& w = run.w();
+                run.s().velocidad = speed;  // after the room's code, which sets 1
+                run.s().gravedad = gravedad;
+                run.step(gravedad == 1 ? 3 : 30);  // the cube up on the ceiling first
+                game::O_PLAYER_CONTROL& made = makePaceMode(run, p);
+                made.y -= 120 * gravedad;
+                const eng::InstanceId id = made.id();
+                if (p == Pace::MeteorHeld) {
+                    run.step(30);  // the dive onto its ground first
+                    sd::pointer(run, Kind::PointerDown);
+                }
+                run.step(30);
+                eng::Instance* m = w.get(id);
+                ASSERT_NE(m, nullptr);
+                if (p == Pace::MeteorHeld) {
+                    EXPECT_EQ(game::gs(w).modo[0], 2);
+                }
+                const double offset = m->x - sd::runnerX(w);
+                for (int i = 0; i < 300; ++i) {
+                    run.step();
+                    m = w.get(id);
+                    ASSERT_NE(m, nullptr) << "step " << i;
+                    ASSERT_NEAR(m->x - sd::runnerX(w), offset, 1e-6) << "step " << i;
+                }
+                EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
             }
-            run.step(30);
-            eng::Instance* m = w.get(id);
-            ASSERT_NE(m, nullptr);
-            if (p == Pace::MeteorHeld) EXPECT_EQ(game::gs(w).modo[0], 2);
-            const double offset = m->x - sd::runnerX(w);
-            for (int i = 0; i < 300; ++i) {
-                run.step();
-                m = w.get(id);
-                ASSERT_NE(m, nullptr) << "step " << i;
-                ASSERT_NEAR(m->x - sd::runnerX(w), offset, 1e-6) << "step " << i;
-            }
-            EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
         }
+    }
+}
+
+// A teleport pair on the floor: each of the four comes back 50 px left of the
+// exit and falls or dives to the floor. The beat, rei and meteor then run on
+// further behind the runner, for good; the star flies back to its place on
+// the screen.
+TEST(SelfDrawnPace, AfterATeleportTheJumpersAndTheMeteorRunFurtherBehindAndTheStarReturns) {
+    std::string level = lv::flatLevel("LVL_VANTOR_01", 200);
+    level.insert(level.find("section a\n"), "E O_TELEPORT_ENTRADA dy=-128\nS O_TELEPORT_SALIDA\n");
+    const std::size_t grid = level.find("section a\n") + 10;
+    level[grid + 7 * 201 + 40] = 'E';
+    level[grid + 2 * 201 + 40] = 'S';
+    for (Pace p : {Pace::Beat, Pace::Rei, Pace::MeteorDive, Pace::MeteorHeld, Pace::Star}) {
+        SCOPED_TRACE(static_cast<int>(p));
+        lv::Run run(level);
+        eng::World& w = run.w();
+        run.step(3);
+        sd::pointer(run, Kind::PointerMove, 100, 480);  // the star's height: just over the floor
+        game::O_PLAYER_CONTROL& made = makePaceMode(run, p);
+        made.y -= 100;  // made where the cube rests, it would meet the floor's side
+        const eng::TypeId type = made.type();
+        if (p == Pace::MeteorHeld) sd::pointer(run, Kind::PointerDown);
+        run.step(30);
+        ASSERT_NE(md::mode(w), nullptr);
+        const double before = md::mode(w)->x - sd::runnerX(w);
+        const eng::InstanceId first = md::mode(w)->id();
+        int steps = 0;
+        while (md::mode(w) && md::mode(w)->id() == first && steps++ < 400) run.step();
+        ASSERT_LT(steps, 400) << "never teleported";
+        run.step(60);  // back, and down on the floor
+        game::O_PLAYER_CONTROL* back = md::mode(w);
+        ASSERT_NE(back, nullptr);
+        EXPECT_EQ(back->type(), type);
+        const double after = back->x - sd::runnerX(w);
+        for (int i = 0; i < 100; ++i) {
+            run.step();
+            ASSERT_EQ(md::mode(w), back) << "step " << i;
+            if (p == Pace::Star) {
+                ASSERT_NEAR(back->x, game::starTargetX(w), 1e-6) << "step " << i;
+            } else {
+                ASSERT_NEAR(back->x - sd::runnerX(w), after, 1e-6) << "step " << i;
+            }
+        }
+        if (p != Pace::Star) {
+            EXPECT_NEAR(after, before - 50, 15);
+        }
+        EXPECT_EQ(w.count<game::O_MUERTE_01>(), 0);
     }
 }
 
