@@ -1,6 +1,8 @@
 #include "level/O_PLAYER_CONTROL.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "core/named_types.h"
 #include "effects/O_FONDOS_ANIMADOS.h"
@@ -34,6 +36,33 @@ struct SizeScale {
     double size, scale;
 };
 constexpr std::array<SizeScale, 4> kMaskScales{{{0.25, 0.22}, {0.5, 0.45}, {0.75, 0.7}, {1, 0.95}}};
+
+// 1 while the ground is below (any gravity but -1), -1 while it is above.
+double groundSide(const GameState& s) { return s.gravedad[0] == -1 ? -1 : 1; }
+
+// How far a mask sprite reaches up or down from its origin at scale 1, the
+// larger of the two, so that a mirrored mask is covered too.
+double maskReach(const eng::World& w, eng::SpriteId id) {
+    const eng::SpriteInfo* m = w.spriteInfo(id);
+    if (!m || !m->hasMask) return 0;
+    return std::max(m->yorigin - m->maskTop, m->maskBottom - m->yorigin);
+}
+
+eng::SpriteId maskOfType(const eng::World& w, eng::TypeId type) {
+    const eng::TypeInfo& t = eng::TypeRegistry::global().info(type);
+    return w.sprite(t.mask.empty() ? t.sprite : t.mask);
+}
+
+// How far the mask reaches toward the ground now, and at the scale of its
+// size, which the end step gives it: the larger. A turned mask grows with
+// its scale about the origin, so its reach does too.
+double groundReach(const O_PLAYER_CONTROL& m) {
+    const eng::Instance::Box b = m.bbox();
+    const double now = groundSide(gs(m)) > 0 ? b.bottom - m.y : m.y - b.top;
+    const double scale = std::abs(m.yscale);
+    if (!isKnownSize(m.tamano) || scale <= 0) return now;
+    return std::max(now, now * m.tamano / scale);
+}
 
 }  // namespace
 
@@ -161,13 +190,48 @@ bool O_PLAYER_CONTROL::blockAhead(double d) const {
     return world().placeMeeting(*this, x + ahead, y, eng::typeOf<O_BLOQUE_SOLIDO>()) != nullptr;
 }
 
+std::optional<double> O_PLAYER_CONTROL::groundEdgeWithin(double d) const {
+    const double side = groundSide(gs(*this));
+    if (world().placeFree(*this, x, y + side * std::max(d, 1.0))) return std::nullopt;
+    const eng::Instance::Box b = bbox();
+    return side > 0 ? b.bottom : b.top;
+}
+
 void O_PLAYER_CONTROL::changeMode(O_ACT& portal, eng::TypeId target, ModeCode code) {
     eng::World& w = world();
     gs(w).play = static_cast<int>(code);
     portal.arm();
-    if (target != eng::kNoType) w.create(target, x, y);
+    if (target != eng::kNoType) {
+        // With the ground within what the new mode may grow by, it keeps
+        // this one's ground edge: made clear of the ground at the default
+        // scale its create begins with (the ship tests a wall there), then
+        // given its size's scale at once, which its end step would give it
+        // only after it had moved onto the ground, and put down. A create
+        // that places its mode itself (the dragon on its lane) is obeyed.
+        const double side = groundSide(gs(w));
+        const double reach = maskReach(w, maskOfType(w, target));
+        const std::optional<double> edge = groundEdgeWithin(reach - groundReach(*this));
+        const double madeY = edge ? *edge - side * reach : y;
+        eng::Instance* made = w.create(target, x, madeY);
+        if (edge && made && made->alive() && eng::realEquals(made->y, madeY) &&
+            eng::TypeRegistry::global().isA(made->type(), eng::typeOf<O_PLAYER_CONTROL>())) {
+            auto& m = static_cast<O_PLAYER_CONTROL&>(*made);
+            if (isKnownSize(m.tamano)) {
+                m.xscale = std::copysign(m.tamano, m.xscale);
+                m.yscale = std::copysign(m.tamano, m.yscale);
+            }
+            m.y = *edge - side * groundReach(m);
+        }
+    }
     destroyAllNamed(w, {"O_WAVE_LINE"});
     w.destroy(*this);
+}
+
+void O_PLAYER_CONTROL::resize(double size) {
+    const double before = groundReach(*this);
+    tamano = size;
+    const double grows = groundReach(*this) - before;
+    if (grows > 0 && groundEdgeWithin(grows)) y -= groundSide(gs(*this)) * grows;
 }
 
 bool maskScaleFor(double size, double& scale) {

@@ -5,6 +5,8 @@
 // and the developer keys. A mode overrides a handler wholly or inherits it.
 #pragma once
 
+#include <optional>
+
 #include "core/game_object.h"
 
 namespace game {
@@ -79,7 +81,15 @@ public:
     // A mode portal: `play` becomes code, the portal re-arms, the target mode
     // is made where the player stands (its create runs at once), the wave
     // trail goes and this mode removes itself (its removal handler runs last).
+    // With the ground near, the new mode keeps this one's ground edge, so a
+    // mode made where one rests does not stand in the floor.
     void changeMode(O_ACT& portal, eng::TypeId target, ModeCode code);
+    // A size piece: the new size, which the scale follows at the end step. A
+    // mode that would grow into its ground rises by what it grows.
+    void resize(double size);
+    // The ground side's edge of the mask when a solid lies within d px of it
+    // (at least 1) toward the ground of `gravedad`.
+    std::optional<double> groundEdgeWithin(double d) const;
 
     double tamano = kNormalSize;
 

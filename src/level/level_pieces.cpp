@@ -384,7 +384,7 @@ void PieceHit::flipGravity() {
     else if (s.gravedad == -1)
         s.gravedad = 1;
 }
-void PieceHit::size(double t) { player.tamano = t; }
+void PieceHit::size(double t) { player.resize(t); }
 void PieceHit::removePiece() { player.world().destroy(piece); }
 
 const PieceRow* pieceRow(int objectNumber) {

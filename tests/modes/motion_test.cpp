@@ -86,9 +86,10 @@ TEST(UfoMotion, FallsNoFasterThanTheCapAndEveryPressHops) {
     lv::Run run = restingRun();
     run.s().velocidad = 0;
     auto& ufo = md::become<game::P_UFO_NORMAL>(run, ModeCode::Ufo);
+    // Made standing on the floor, it has no pull yet: the hop alone.
     run.press();
     run.step();
-    EXPECT_DOUBLE_EQ(ufo.vspeed(), -12 + 0.75);
+    EXPECT_DOUBLE_EQ(ufo.vspeed(), -12);
     run.release();
     // Up and falling back: at the start of each step never above 8.
     for (int i = 0; i < 40; ++i) {
@@ -117,13 +118,11 @@ TEST(RobotMotion, RisesSlowerAfterAFallAndStillRisesInTheReleaseStep) {
         SCOPED_TRACE(c.fallFirst);
         lv::Run run = restingRun();
         run.s().velocidad = 0;
+        // Made where the cube rests, it stands on the floor and has never fallen.
         auto& robot = md::become<game::P_ROBOT_NORMAL>(run, ModeCode::Robot);
         if (c.fallFirst) {
             robot.y -= 60;
             run.step(20);
-        } else {
-            // Made standing on the floor: it has never fallen.
-            robot.y = 512 - 0.45 * 52;
         }
         const double y0 = robot.y;
         run.press();
@@ -177,32 +176,36 @@ TEST(WaveMotion, HeadingFollowsDirectionAndGravityAndASegmentFollowsUntilTheNext
 }
 
 TEST(SpiderMotion, AShotLiftsFlipsCrossesTransparentAndLandsOpaque) {
-    lv::Run run = restingRun();
-    run.s().velocidad = 0;
-    auto& spider = md::become<game::P_SPIDER_NORMAL>(run, ModeCode::Spider);
-    // Its first landing clears the level start's shot state.
-    run.step(10);
-    ASSERT_EQ(run.s().modo[1], 1);
-    ASSERT_EQ(spider.alpha, 1);
-    const double floorY = spider.y;
-    run.press();
-    run.step();
-    EXPECT_EQ(run.s().gravedad[0], -1);
-    EXPECT_EQ(run.s().modo[1], 0);
-    EXPECT_EQ(spider.alpha, 0);
-    // 45 px a step toward the new ground; the pull of its last fall still
-    // acts in the motion.
-    const double perStep = -45 + 1.4;
-    EXPECT_NEAR(spider.y, floorY - 5 + perStep, 1e-9);
-    run.step();
-    EXPECT_NEAR(spider.y, floorY - 5 + 2 * perStep, 1e-9);
-    run.step(10);
-    EXPECT_EQ(spider.alpha, 1);
-    EXPECT_EQ(run.s().modo[1], 1);
-    EXPECT_LT(spider.y, 100);
-    // Held on: no shot back.
-    run.step(5);
-    EXPECT_EQ(run.s().gravedad[0], -1);
+    // Made where the cube rests, the spider never fell and crosses at 45 px
+    // a step; after a fall the pull of that fall still acts in the motion.
+    for (const bool fallFirst : {false, true}) {
+        SCOPED_TRACE(fallFirst);
+        lv::Run run = restingRun();
+        run.s().velocidad = 0;
+        auto& spider = md::become<game::P_SPIDER_NORMAL>(run, ModeCode::Spider);
+        if (fallFirst) spider.y -= 60;
+        // Its first landing clears the level start's shot state.
+        run.step(20);
+        ASSERT_EQ(run.s().modo[1], 1);
+        ASSERT_EQ(spider.alpha, 1);
+        const double floorY = spider.y;
+        run.press();
+        run.step();
+        EXPECT_EQ(run.s().gravedad[0], -1);
+        EXPECT_EQ(run.s().modo[1], 0);
+        EXPECT_EQ(spider.alpha, 0);
+        const double perStep = fallFirst ? -45 + 1.4 : -45;
+        EXPECT_NEAR(spider.y, floorY - 5 + perStep, 1e-9);
+        run.step();
+        EXPECT_NEAR(spider.y, floorY - 5 + 2 * perStep, 1e-9);
+        run.step(10);
+        EXPECT_EQ(spider.alpha, 1);
+        EXPECT_EQ(run.s().modo[1], 1);
+        EXPECT_LT(spider.y, 100);
+        // Held on: no shot back.
+        run.step(5);
+        EXPECT_EQ(run.s().gravedad[0], -1);
+    }
 }
 
 TEST(SwingMotion, AFlipOnTheFloorLeavesAtOnceAndOnlyTheSpeedAwayIsCapped) {
