@@ -4,10 +4,15 @@
 // 1 to 64 characters, so a name can never become a path.
 #pragma once
 
+#include <condition_variable>
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
+#include <vector>
 
 #include "engine/file_read.h"
 
@@ -37,12 +42,29 @@ public:
 // of its own name in the folder (two games sharing a folder never write one
 // file), flushed to disk, then renamed over the slot. Bad slots become
 // <slot>.bad-<n>.
+//
+// In the background mode (the window game) write() returns once the text is
+// in the temporary file; the flush to disk, which can stall for a second on a
+// busy disk, and the rename are done in order on a thread of the store's own.
+// A read or keepBad waits for them first, so it always sees the last write.
 class FolderSaveStore : public SaveStore {
 public:
-    explicit FolderSaveStore(std::string folder);
+    enum class Flush { InWrite, Background };
+    explicit FolderSaveStore(std::string folder, Flush flush = Flush::InWrite);
+    ~FolderSaveStore() override;
+    FolderSaveStore(const FolderSaveStore&) = delete;
+    FolderSaveStore& operator=(const FolderSaveStore&) = delete;
+
     bool write(std::string_view slot, const std::string& text, std::string& why) override;
     FileText read(std::string_view slot) override;
     std::string keepBad(std::string_view slot) override;
+
+    // Waits until every write handed to the background is on disk or failed.
+    void finishWrites();
+    // Writes that failed in the background after write() had returned true
+    // (each names the place and the reason), as far as they are done; taken,
+    // so each is told once.
+    std::vector<std::string> takeLateFailures();
 
     const std::string& folder() const { return folder_; }
     std::string pathOf(std::string_view slot) const;
@@ -51,8 +73,26 @@ public:
     void failNextRename() { failRename_ = true; }
 
 private:
+    // A temporary file written in full, to be flushed and renamed.
+    struct Written {
+        int fd = -1;
+        std::string temp, final;
+        bool failRename = false;
+    };
+    // Flushes, closes and renames; "" on success, else why not (the
+    // temporary file is then gone).
+    static std::string complete(const Written& w);
+    void flushLoop();
+
     std::string folder_;
+    Flush flush_;
     bool failRename_ = false;
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::deque<Written> queue_;
+    bool busy_ = false, stopping_ = false;
+    std::vector<std::string> late_;
+    std::thread flusher_;  // started by the first background write
 };
 
 // Slots in memory, for tests and tools.

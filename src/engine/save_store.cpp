@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -25,10 +26,20 @@ bool validSlotName(std::string_view name) {
     return true;
 }
 
-FolderSaveStore::FolderSaveStore(std::string folder) : folder_(std::move(folder)) {}
-
 std::string FolderSaveStore::pathOf(std::string_view slot) const {
     return (fs::path(folder_) / (std::string(slot) + ".sav")).string();
+}
+
+FolderSaveStore::FolderSaveStore(std::string folder, Flush flush) : folder_(std::move(folder)), flush_(flush) {}
+
+FolderSaveStore::~FolderSaveStore() {
+    finishWrites();
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    changed_.notify_all();
+    if (flusher_.joinable()) flusher_.join();
 }
 
 bool FolderSaveStore::write(std::string_view slot, const std::string& text, std::string& why) {
@@ -50,11 +61,6 @@ bool FolderSaveStore::write(std::string_view slot, const std::string& text, std:
         why = final + ": " + std::strerror(errno);
         return false;
     }
-    const auto fail = [&](int err) {
-        why = final + ": " + std::strerror(err);
-        ::unlink(temp.c_str());
-        return false;
-    };
     ::fchmod(fd, 0644);
     std::size_t done = 0;
     while (done < text.size()) {
@@ -63,25 +69,74 @@ bool FolderSaveStore::write(std::string_view slot, const std::string& text, std:
         if (n <= 0) {
             const int err = n < 0 ? errno : ENOSPC;
             ::close(fd);
-            return fail(err);
+            ::unlink(temp.c_str());
+            why = final + ": " + std::strerror(err);
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    // On disk before the rename, so a crash leaves the old slot or the new one.
-    const int synced = ::fsync(fd) == 0 ? 0 : errno;
-    const int closed = ::close(fd) == 0 ? 0 : errno;
-    if (synced || closed) return fail(synced ? synced : closed);
-    if (failRename_) {
-        failRename_ = false;
-        why = final + ": stopped before the rename";
-        return false;
+    Written w{fd, std::move(temp), final, failRename_};
+    failRename_ = false;
+    if (flush_ == Flush::InWrite) {
+        why = complete(w);
+        return why.empty();
     }
-    if (std::rename(temp.c_str(), final.c_str()) != 0) return fail(errno);
+    {
+        std::lock_guard lock(mutex_);
+        queue_.push_back(std::move(w));
+        if (!flusher_.joinable()) flusher_ = std::thread([this] { flushLoop(); });
+    }
+    changed_.notify_all();
     return true;
+}
+
+std::string FolderSaveStore::complete(const Written& w) {
+    const auto fail = [&](int err) {
+        ::unlink(w.temp.c_str());
+        return w.final + ": " + std::strerror(err);
+    };
+    // On disk before the rename, so a crash leaves the old slot or the new one.
+    const int synced = ::fsync(w.fd) == 0 ? 0 : errno;
+    const int closed = ::close(w.fd) == 0 ? 0 : errno;
+    if (synced || closed) return fail(synced ? synced : closed);
+    if (w.failRename) {
+        ::unlink(w.temp.c_str());
+        return w.final + ": stopped before the rename";
+    }
+    if (std::rename(w.temp.c_str(), w.final.c_str()) != 0) return fail(errno);
+    return {};
+}
+
+void FolderSaveStore::flushLoop() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) return;
+        Written w = std::move(queue_.front());
+        queue_.pop_front();
+        busy_ = true;
+        lock.unlock();
+        std::string why = complete(w);
+        lock.lock();
+        busy_ = false;
+        if (!why.empty()) late_.push_back(std::move(why));
+        changed_.notify_all();
+    }
+}
+
+void FolderSaveStore::finishWrites() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return queue_.empty() && !busy_; });
+}
+
+std::vector<std::string> FolderSaveStore::takeLateFailures() {
+    std::lock_guard lock(mutex_);
+    return std::exchange(late_, {});
 }
 
 FileText FolderSaveStore::read(std::string_view slot) {
     if (!validSlotName(slot)) return {};
+    finishWrites();
     const std::string path = pathOf(slot);
     FileText f = readRegularFile(path, kMaxSlotBytes);
     if (f.status != FileText::Status::Read) f.why = path + ": " + f.why;
@@ -90,6 +145,7 @@ FileText FolderSaveStore::read(std::string_view slot) {
 
 std::string FolderSaveStore::keepBad(std::string_view slot) {
     if (!validSlotName(slot)) return {};
+    finishWrites();
     std::error_code ec;
     for (int n = 1; n < 100000; ++n) {
         const std::string name = std::string(slot) + ".bad-" + std::to_string(n);

@@ -87,13 +87,16 @@ json makeReport(eng::World& world, std::uint64_t seed) {
     return r;
 }
 
-bool writeReport(eng::World& world, std::uint64_t seed, const std::string& file, std::string& error) {
+bool writeReport(eng::World& world, std::uint64_t seed, const std::string& file, std::string& error,
+                 const std::vector<std::string>& laterErrors) {
     std::ofstream out(file);
     if (!out) {
         error = "cannot write the report " + file;
         return false;
     }
-    out << makeReport(world, seed).dump(2) << '\n';
+    json r = makeReport(world, seed);
+    for (const std::string& e : laterErrors) r["errors"].push_back(e);
+    out << r.dump(2) << '\n';
     if (!out) {
         error = "cannot write the report " + file;
         return false;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/world.h"
 
@@ -14,6 +15,8 @@ namespace platform {
 nlohmann::json makeReport(eng::World& world, std::uint64_t seed);
 
 // Writes the report to file; false with a message in error on failure.
-bool writeReport(eng::World& world, std::uint64_t seed, const std::string& file, std::string& error);
+// laterErrors: errors the world did not see (saves that failed after their step).
+bool writeReport(eng::World& world, std::uint64_t seed, const std::string& file, std::string& error,
+                 const std::vector<std::string>& laterErrors = {});
 
 }  // namespace platform

@@ -65,10 +65,15 @@ RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDe
     // A folder that cannot be made is not a reason to refuse to play: each
     // save then says why it was not written.
     std::filesystem::create_directories(saveDir_, ec);
-    world_->setSaveStore(std::make_shared<eng::FolderSaveStore>(saveDir_));
+    // The window game must not wait on the disk in a step; a headless run
+    // knows each save's outcome in the step that made it.
+    store_ = std::make_shared<eng::FolderSaveStore>(
+        saveDir_, options_.headless ? eng::FolderSaveStore::Flush::InWrite : eng::FolderSaveStore::Flush::Background);
+    world_->setSaveStore(store_);
 }
 
 RunSession::~RunSession() {
+    if (store_) store_->finishWrites();
     if (!tempSaveDir_) return;
     world_.reset();
     std::error_code ec;
@@ -80,6 +85,12 @@ void RunSession::showNewErrors() {
     const std::vector<std::string>& errors = world_->errors();
     for (; errorsShown_ < errors.size(); ++errorsShown_)
         std::fprintf(stderr, "kalvorin: %s\n", errors[errorsShown_].c_str());
+    if (!store_) return;
+    for (std::string& why : store_->takeLateFailures()) {
+        std::string e = "save: not written: " + why + "; the old one stands";
+        std::fprintf(stderr, "kalvorin: %s\n", e.c_str());
+        lateSaveErrors_.push_back(std::move(e));
+    }
 }
 
 bool RunSession::wantsStep() const { return !options_.steps || world_->stepCount() < *options_.steps; }
@@ -112,15 +123,16 @@ bool RunSession::step() {
 }
 
 Exit RunSession::finish() {
+    if (store_) store_->finishWrites();
     showNewErrors();
-    Exit status = error_.empty() ? Exit::Ok : Exit::RunError;
+    Exit status = error_.empty() && lateSaveErrors_.empty() ? Exit::Ok : Exit::RunError;
     // A save not written was told when it happened; the run still failed.
     for (const eng::Request& r : world_->log())
         if (r.kind == eng::RequestKind::Save && r.number == 0) status = Exit::RunError;
     if (!error_.empty()) std::fprintf(stderr, "kalvorin: %s\n", error_.c_str());
     if (!options_.reportFile.empty()) {
         std::string e;
-        if (!writeReport(*world_, options_.seed, options_.reportFile, e)) {
+        if (!writeReport(*world_, options_.seed, options_.reportFile, e, lateSaveErrors_)) {
             std::fprintf(stderr, "kalvorin: %s\n", e.c_str());
             status = Exit::RunError;
         }

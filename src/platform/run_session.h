@@ -6,8 +6,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/game.h"
+#include "engine/save.h"
 #include "engine/world.h"
 #include "platform/frame_clock.h"
 #include "platform/options.h"
@@ -64,7 +66,9 @@ private:
     std::size_t shotsTaken_ = 0;
     std::size_t errorsShown_ = 0;
     std::string saveDir_;
-    bool tempSaveDir_ = false;  // made for this run, removed at its end
+    std::shared_ptr<eng::FolderSaveStore> store_;
+    std::vector<std::string> lateSaveErrors_;  // saves that failed after their step
+    bool tempSaveDir_ = false;                 // made for this run, removed at its end
     std::string error_;
 };
 

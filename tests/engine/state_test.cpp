@@ -386,6 +386,39 @@ TEST(SaveOnDisk, EachWriteHasItsOwnTemporaryFile) {
     EXPECT_EQ(namesIn(dir), (std::vector<std::string>{"kalvorin.sav", "kalvorin.sav.tmp"}));
 }
 
+// The window game hands the flush and rename to the store's thread: a load
+// still reads the last save, and a failure there is told afterwards, with
+// the old slot standing and no temporary file left.
+TEST(SaveOnDisk, BackgroundFlushReadsTheLastSaveAndTellsALateFailure) {
+    const fs::path dir = freshFolder("background");
+    auto store = std::make_shared<FolderSaveStore>(dir.string(), FolderSaveStore::Flush::Background);
+    World w(definition(), 1);
+    w.setSaveStore(store);
+    w.start();
+    for (int v = 1; v <= 20; ++v) {
+        w.state<TestState>().velocidad = v;
+        w.saveState("kalvorin");
+    }
+    w.state<TestState>().velocidad = 0;
+    w.loadState("kalvorin");
+    w.step();
+    EXPECT_EQ(w.state<TestState>().velocidad.real(), 20);
+
+    store->failNextRename();
+    w.state<TestState>().velocidad = 21;
+    w.saveState("kalvorin");
+    EXPECT_EQ(w.log().back().number, 1) << "handed over, not yet failed";
+    store->finishWrites();
+    const std::vector<std::string> late = store->takeLateFailures();
+    ASSERT_EQ(late.size(), 1u);
+    EXPECT_NE(late[0].find(store->pathOf("kalvorin")), std::string::npos) << late[0];
+    EXPECT_TRUE(store->takeLateFailures().empty()) << "told once";
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"kalvorin.sav"});
+    w.loadState("kalvorin");
+    w.step();
+    EXPECT_EQ(w.state<TestState>().velocidad.real(), 20);
+}
+
 }  // namespace eng_disk
 
 }  // namespace
