@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-mixer-dev libsdl2-image-dev libsdl2-ttf-dev
-  nlohmann-json3-dev libgtest-dev libbenchmark-dev libvorbis-dev zlib1g-dev
+  nlohmann-json3-dev libgtest-dev libbenchmark-dev libvorbis-dev zlib1g-dev libzstd-dev
   fonts-dejavu-core xvfb xauth
 )
 

@@ -1,8 +1,6 @@
 // The draw-list renderer.
 #include "platform/renderer.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -20,10 +18,15 @@ constexpr int kMaxTiles = 4096;
 constexpr std::size_t kMaxCachedTexts = 512;
 // Widest texture made from a sprite strip; wider strips are cut by frames.
 constexpr int kMaxPartWidth = 4096;
-// A picture not drawn for this many frames gives its textures back. Rooms
-// pick among large pictures (a level's random backdrop), so holding every one
-// ever drawn would grow the program by a backdrop per new pick.
-constexpr std::uint64_t kKeepUnusedFrames = 300;
+// A part not drawn for this many frames gives its texture back. Rooms pick
+// among large pictures (a level's random backdrop), so holding every one ever
+// drawn would grow the program by a backdrop per new pick.
+constexpr std::uint64_t kKeepUnusedFrames = 120;
+// A picture may hold this much texture beyond the parts drawn in the last
+// few frames: the frames of an animated backdrop are made as they come up
+// rather than all kept (a part is made again in about a millisecond).
+constexpr std::size_t kHeldBytesPerPicture = 2u << 20;
+constexpr std::uint64_t kRecentFrames = 2;
 // Largest size text is set at; beyond it a zoomed text is stretched.
 constexpr int kMaxPointSize = 400;
 
@@ -63,91 +66,121 @@ RenderAssets RenderAssets::fromDefinition(const eng::GameDefinition& def) {
     return a;
 }
 
-Renderer::Renderer(SDL_Renderer* sdl, RenderAssets assets, bool smooth)
-    : sdl_(sdl), assets_(std::move(assets)), smooth_(smooth) {
+namespace {
+
+std::map<eng::SpriteId, PictureStore::Source> sourcesOf(const RenderAssets& assets) {
+    std::map<eng::SpriteId, PictureStore::Source> out;
+    for (const auto& [id, s] : assets.sprites)
+        out[id] = PictureStore::Source{s.file, s.frames, std::max(1, static_cast<int>(std::lround(s.width)))};
+    return out;
+}
+
+int maxPartWidth(SDL_Renderer* sdl) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(sdl, &info);
+    return info.max_texture_width > 0 ? std::min(info.max_texture_width, kMaxPartWidth) : kMaxPartWidth;
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* sdl, RenderAssets assets, bool smooth, bool preload,
+                   const std::vector<eng::SpriteId>& preloadFirst)
+    : sdl_(sdl),
+      assets_(std::move(assets)),
+      smooth_(smooth),
+      store_(sourcesOf(assets_), maxPartWidth(sdl), preload, preloadFirst) {
     TTF_Init();  // counted: each renderer holds one reference
 }
 
 Renderer::~Renderer() {
     for (auto& [id, st] : strips_)
-        for (SDL_Texture* t : st.parts) SDL_DestroyTexture(t);
+        for (SDL_Texture* t : st.parts)
+            if (t) SDL_DestroyTexture(t);
     for (auto& [key, t] : texts_) SDL_DestroyTexture(t.texture);
     for (auto& [id, f] : fonts_)
         if (f) TTF_CloseFont(f);
     TTF_Quit();
 }
 
+void Renderer::prepare(const std::vector<eng::SpriteId>& sprites) {
+    for (eng::SpriteId id : sprites) store_.get(id);
+}
+
 std::size_t Renderer::picturesHeld() const {
     return static_cast<std::size_t>(
-        std::count_if(strips_.begin(), strips_.end(), [](const auto& e) { return !e.second.parts.empty(); }));
+        std::count_if(strips_.begin(), strips_.end(), [](const auto& e) { return e.second.bytesHeld > 0; }));
 }
 
-void Renderer::dropUnusedStrips() {
-    for (auto it = strips_.begin(); it != strips_.end();) {
-        Strip& st = it->second;
-        // A picture that failed to load stays, so it is not retried each frame.
-        if (st.parts.empty() || frames_ - st.lastDrawn <= kKeepUnusedFrames) {
-            ++it;
-            continue;
+std::size_t Renderer::textureBytesHeld() const {
+    std::size_t n = 0;
+
+    for (const auto& [id, st] : strips_) n += st.bytesHeld;
+    return n;
+}
+
+void Renderer::dropPart(Strip& st, std::size_t part) {
+    const PictureStore::Part& p = st.picture->parts[part];
+    SDL_DestroyTexture(st.parts[part]);
+    st.parts[part] = nullptr;
+    st.bytesHeld -= static_cast<std::size_t>(p.w) * p.h * 4;
+}
+
+void Renderer::dropUnusedParts() {
+    for (auto& [id, st] : strips_) {
+        if (st.bytesHeld == 0) continue;
+        for (std::size_t i = 0; i < st.parts.size(); ++i)
+            if (st.parts[i] && frames_ - st.lastDrawn[i] > kKeepUnusedFrames) dropPart(st, i);
+        // Over its share: the parts not drawn lately go, oldest first.
+        while (st.bytesHeld > kHeldBytesPerPicture) {
+            std::size_t oldest = st.parts.size();
+            for (std::size_t i = 0; i < st.parts.size(); ++i)
+                if (st.parts[i] && st.lastDrawn[i] + kRecentFrames < frames_ &&
+                    (oldest == st.parts.size() || st.lastDrawn[i] < st.lastDrawn[oldest]))
+                    oldest = i;
+            if (oldest == st.parts.size()) break;
+            dropPart(st, oldest);
         }
-        for (SDL_Texture* t : st.parts) SDL_DestroyTexture(t);
-        it = strips_.erase(it);
     }
 }
 
-const Renderer::Strip* Renderer::strip(eng::SpriteId id) {
+Renderer::Strip& Renderer::strip(eng::SpriteId id) {
     auto found = strips_.find(id);
-    if (found != strips_.end()) {
-        found->second.lastDrawn = frames_;
-        return &found->second;
-    }
+    if (found != strips_.end()) return found->second;
     Strip st;
-    st.lastDrawn = frames_;
-    auto entry = assets_.sprites.find(id);
-    if (entry != assets_.sprites.end()) {
-        const RenderAssets::Sprite& s = entry->second;
-        SDL_Surface* sheet = IMG_Load(s.file.c_str());
-        if (!sheet) {
-            std::fprintf(stderr, "kalvorin: cannot load %s: %s\n", s.file.c_str(), IMG_GetError());
-        } else {
-            SDL_RendererInfo info{};
-            SDL_GetRendererInfo(sdl_, &info);
-            const int maxW =
-                info.max_texture_width > 0 ? std::min(info.max_texture_width, kMaxPartWidth) : kMaxPartWidth;
-            const int frameW = std::max(1, static_cast<int>(std::lround(s.width)));
-            st.framesPerPart = std::max(1, maxW / frameW);
-            for (int first = 0; first < s.frames; first += st.framesPerPart) {
-                const int n = std::min(st.framesPerPart, s.frames - first);
-                SDL_Surface* part =
-                    SDL_CreateRGBSurfaceWithFormat(0, n * frameW, sheet->h, 32, SDL_PIXELFORMAT_ARGB8888);
-                SDL_Rect from{first * frameW, 0, n * frameW, sheet->h};
-                SDL_SetSurfaceBlendMode(sheet, SDL_BLENDMODE_NONE);
-                SDL_BlitSurface(sheet, &from, part, nullptr);
-                SDL_Texture* tex = SDL_CreateTextureFromSurface(sdl_, part);
-                SDL_FreeSurface(part);
-                if (!tex) break;
-                SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-                SDL_SetTextureScaleMode(tex, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
-                st.parts.push_back(tex);
-            }
-            SDL_FreeSurface(sheet);
-        }
+    st.picture = store_.get(id);
+    if (st.picture) {
+        st.parts.assign(st.picture->parts.size(), nullptr);
+        st.lastDrawn.assign(st.picture->parts.size(), 0);
     }
-    return &strips_.emplace(id, std::move(st)).first->second;
+    return strips_.emplace(id, std::move(st)).first->second;
 }
 
 bool Renderer::frameTexture(eng::SpriteId id, int frame, SDL_Texture*& tex, float& u0, float& u1) {
-    const Strip* st = strip(id);
-    if (!st || st->parts.empty()) return false;
+    Strip& st = strip(id);
+    if (!st.picture || st.picture->parts.empty()) return false;
     const int frames = assets_.sprites.at(id).frames;
     frame = std::clamp(frame, 0, frames - 1);
-    const std::size_t part = static_cast<std::size_t>(frame / st->framesPerPart);
-    if (part >= st->parts.size()) return false;
-    const int inPart = std::min(st->framesPerPart, frames - static_cast<int>(part) * st->framesPerPart);
-    const int k = frame % st->framesPerPart;
-    tex = st->parts[part];
-    u0 = static_cast<float>(k) / inPart;
-    u1 = static_cast<float>(k + 1) / inPart;
+    const std::size_t part = static_cast<std::size_t>(frame / st.picture->framesPerPart);
+    if (part >= st.parts.size()) return false;
+    const PictureStore::Part& p = st.picture->parts[part];
+    if (!st.parts[part]) {
+        if (!PictureStore::unpack(p, unpacked_)) return false;
+        SDL_Texture* made = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+        if (!made) return false;
+        if (SDL_UpdateTexture(made, nullptr, unpacked_.data(), p.w * 4) != 0) {
+            SDL_DestroyTexture(made);
+            return false;
+        }
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(made, smooth_ ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+        st.parts[part] = made;
+        st.bytesHeld += static_cast<std::size_t>(p.w) * p.h * 4;
+    }
+    st.lastDrawn[part] = frames_;
+    const int k = frame - p.first;
+    tex = st.parts[part];
+    u0 = static_cast<float>(k) / p.frames;
+    u1 = static_cast<float>(k + 1) / p.frames;
     return true;
 }
 
@@ -195,7 +228,7 @@ const Renderer::Text* Renderer::text(eng::FontId id, int pointSize, eng::HAlign 
 
 void Renderer::render(const eng::DrawList& frame, int outW, int outH) {
     ++frames_;
-    dropUnusedStrips();  // nothing is queued between frames
+    dropUnusedParts();  // nothing is queued between frames
     const Letterbox box = Letterbox::fit(outW, outH);
     const SDL_Rect clip{static_cast<int>(std::lround(box.x)), static_cast<int>(std::lround(box.y)),
                         static_cast<int>(std::lround(box.w)), static_cast<int>(std::lround(box.h))};

@@ -19,6 +19,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/game.h"
+#include "platform/picture_store.h"
 #include "platform/screen_mapping.h"
 
 namespace platform {
@@ -44,8 +45,11 @@ struct RenderAssets {
 class Renderer {
 public:
     // Does not own sdl. smooth: filter scaled pictures (the window), or take
-    // nearest pixels (screenshots, exactly repeatable).
-    Renderer(SDL_Renderer* sdl, RenderAssets assets, bool smooth);
+    // nearest pixels (screenshots, exactly repeatable). preload: decode every
+    // picture ahead on a thread, preloadFirst first (the window); else each
+    // when first drawn.
+    Renderer(SDL_Renderer* sdl, RenderAssets assets, bool smooth, bool preload = false,
+             const std::vector<eng::SpriteId>& preloadFirst = {});
     ~Renderer();
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -54,24 +58,35 @@ public:
     // the room through view 0 and the fold, then the overlay.
     void render(const eng::DrawList& frame, int outW, int outH);
 
-    // Pictures whose textures are held now (drawn within the last few seconds).
+    // Has the pictures decoded now (those a first frame will draw).
+    void prepare(const std::vector<eng::SpriteId>& sprites);
+
+    // Pictures with a texture held now (drawn within the last few seconds).
     std::size_t picturesHeld() const;
+    // Bytes of the textures held now.
+    std::size_t textureBytesHeld() const;
+    PictureStore& store() { return store_; }
 
 private:
-    // A strip too wide for one texture is cut into parts of whole frames.
+    // The textures of one picture's parts, each made when a frame of it is
+    // drawn and given back when none has been for a while.
     struct Strip {
+        const PictureStore::Picture* picture = nullptr;  // nullptr or no parts: cannot be drawn
         std::vector<SDL_Texture*> parts;
-        int framesPerPart = 1;
-        std::uint64_t lastDrawn = 0;  // render() count of its last use
+        std::vector<std::uint64_t> lastDrawn;  // render() count of each part's last use
+        std::size_t bytesHeld = 0;
     };
     struct Text {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
     };
 
-    const Strip* strip(eng::SpriteId id);
-    // Drops the textures of pictures not drawn for a while.
-    void dropUnusedStrips();
+    Strip& strip(eng::SpriteId id);
+    // Drops the textures of parts not drawn for a while, and of a large
+    // picture's parts not drawn lately (an animated backdrop's frames come
+    // and go one by one).
+    void dropUnusedParts();
+    void dropPart(Strip& st, std::size_t part);
     // The texture and u range of one frame; false when it cannot be drawn.
     bool frameTexture(eng::SpriteId id, int frame, SDL_Texture*& tex, float& u0, float& u1);
     // Font id at a point size: text is set at the size it shows on screen,
@@ -98,7 +113,9 @@ private:
     SDL_Renderer* sdl_;
     RenderAssets assets_;
     bool smooth_;
-    std::map<eng::SpriteId, Strip> strips_;  // no parts: failed to load, not retried
+    PictureStore store_;
+    std::map<eng::SpriteId, Strip> strips_;
+    std::vector<unsigned char> unpacked_;  // one part's pixels on their way to a texture
     std::map<std::pair<eng::FontId, int>, TTF_Font*> fonts_;
     std::map<std::tuple<eng::FontId, int, eng::HAlign, std::string>, Text> texts_;
     std::uint64_t frames_ = 0;

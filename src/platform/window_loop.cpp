@@ -27,6 +27,7 @@ constexpr int kStepsPerSecond = 60;
 // up: it runs at most this many steps in one frame and drops the rest.
 constexpr int kMaxStepsPerFrame = 5;
 constexpr int kDefaultW = 1024, kDefaultH = 575;
+constexpr double kSlowFrameMs = 1000.0 * 2 / kStepsPerSecond;
 
 struct SdlVideo {
     bool ok = false;
@@ -81,14 +82,16 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
 
     Exit status = Exit::Ok;
 #if defined(__GLIBC__)
-    // Picture buffers are megabytes each and come and go with the rooms. By
-    // default the allocator raises its mapping threshold after the first such
-    // free and keeps later ones in its heap, where they are never given back.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // Picture buffers come and go with the rooms and with an animated
+    // backdrop's frames. By default the allocator raises its mapping
+    // threshold after the first such free and keeps later ones in its heap,
+    // where they are never given back.
+    mallopt(M_MMAP_THRESHOLD, 256 << 10);
 #endif
     {
         SdlBackend backend(window, def, options.mute);
-        Renderer renderer(sdl, RenderAssets::fromDefinition(*def), true);
+        // Every picture is decoded ahead, so entering a room never waits on it.
+        Renderer renderer(sdl, RenderAssets::fromDefinition(*def), true, true, spritesOfRooms(*def, def->roomOrder()));
         WindowInput input;
         eng::World& world = session.world();
         world.attachBackend(&backend);
@@ -97,9 +100,14 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
         // The game's fullscreen toggle reads the world's flag.
         if (options.fullscreen) world.setFullscreen(true);
         world.start(options.room);
+        // The first room's pictures before its first frame, which would
+        // otherwise wait on them.
+        renderer.prepare(spritesOfRooms(*def, {world.roomName()}));
         SDL_StartTextInput();
 
         const Uint64 freq = SDL_GetPerformanceFrequency();
+        // For scripts/measure-window.sh: frames whose work outlasts two steps are told.
+        const bool logSlowFrames = SDL_getenv("KALVORIN_FRAME_LOG") != nullptr;
         Uint64 last = SDL_GetPerformanceCounter();
         // Elapsed time in ticks times the step rate, so a step is exactly freq
         // units and no rounding drifts.
@@ -119,6 +127,7 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
             last = now;
             // Input polled above goes to the first of these steps only.
             clock.beginWork();
+            const Uint64 workStart = SDL_GetPerformanceCounter();
             int stepped = 0;
             while (running && owed >= freq) {
                 owed -= freq;
@@ -132,7 +141,17 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
             }
             int ow = ww, oh = wh;
             SDL_GetRendererOutputSize(sdl, &ow, &oh);
+            const Uint64 drawStart = SDL_GetPerformanceCounter();
             renderer.render(world.drawList(), ow, oh);
+            if (logSlowFrames) {
+                const Uint64 end = SDL_GetPerformanceCounter();
+                const double ms = static_cast<double>(end - workStart) * 1000 / static_cast<double>(freq);
+                if (ms > kSlowFrameMs)
+                    std::fprintf(stderr,
+                                 "kalvorin: slow frame: %.1f ms (%d steps, drawing %.1f ms) in %s at step %lld\n", ms,
+                                 stepped, static_cast<double>(end - drawStart) * 1000 / static_cast<double>(freq),
+                                 world.roomName().c_str(), static_cast<long long>(world.stepCount()));
+            }
             clock.endWork(stepped);  // before the present, which waits for the display
             SDL_RenderPresent(sdl);
             const bool hidden = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;

@@ -268,6 +268,37 @@ TEST(ScreenshotStrips, PicturesLeftUndrawnGiveBackTheirTexturesAndDrawAgainWhenA
     EXPECT_EQ(pixelAt(canvas.surface(), 108, 108).r, 100) << "picture drawn all along";
 }
 
+// A backdrop of 16 large frames, one a step: each frame draws right, and the
+// textures held stay a few frames' worth, not the whole strip's.
+TEST(ScreenshotStrips, AnAnimatedBackdropHoldsOnlyItsLatestFrames) {
+    constexpr int kFrames = 16, kW = 500, kH = 280;
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kFrames * kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(sheet, nullptr);
+    for (int f = 0; f < kFrames; ++f) {
+        const SDL_Rect r{f * kW, 0, kW, kH};
+        SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, f * 10 + 50, 0, 0, 255));
+    }
+    const std::string file = fixture::scratchDir() + "/backdrop.png";
+    ASSERT_EQ(IMG_SavePNG(sheet, file.c_str()), 0);
+    SDL_FreeSurface(sheet);
+    platform::RenderAssets assets;
+    assets.sprites[0] = platform::RenderAssets::Sprite{file, kFrames, kW, kH, 0, 0};
+    SoftwareCanvas canvas(1024, 575, assets);
+    const std::size_t wholeStrip = std::size_t{kFrames} * kW * kH * 4;
+    std::size_t most = 0;
+    for (int step = 0; step < 3 * kFrames; ++step) {
+        eng::DrawList list;
+        eng::DrawCmd c;
+        c.sprite = 0;
+        c.frame = step % kFrames;
+        list.room.push_back(c);
+        canvas.draw(list);
+        EXPECT_EQ(pixelAt(canvas.surface(), 250, 140).r, c.frame * 10 + 50) << "step " << step;
+        most = std::max(most, canvas.renderer().textureBytesHeld());
+    }
+    EXPECT_LE(most, wholeStrip / 4);
+}
+
 TEST(ScreenshotText, CentredLinesEachCentreOnTheAnchor) {
     eng::DrawList frame;
     eng::DrawCmd c;

@@ -1,0 +1,187 @@
+// The packed picture store.
+#include "platform/picture_store.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <zstd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <set>
+
+#include "engine/instance.h"
+
+namespace platform {
+
+namespace {
+
+// Parts stay near this size, so a texture made for one frame holds few others.
+constexpr std::size_t kPartBytes = 512u << 10;
+// Fast packing: all the game's strips pack in about half a second.
+constexpr int kPackLevel = 3;
+
+}  // namespace
+
+PictureStore::PictureStore(std::map<eng::SpriteId, Source> sources, int maxPartWidth, bool preload,
+                           const std::vector<eng::SpriteId>& preloadFirst)
+    : maxPartWidth_(std::max(1, maxPartWidth)) {
+    for (auto& [id, s] : sources) entries_[id].source = std::move(s);
+    if (!preload) return;
+    IMG_Init(IMG_INIT_PNG);  // once, here, before two threads could both start it
+    std::vector<eng::SpriteId> order;
+    std::set<eng::SpriteId> queued;
+    for (eng::SpriteId id : preloadFirst)
+        if (entries_.count(id) && queued.insert(id).second) order.push_back(id);
+    for (const auto& [id, e] : entries_)
+        if (queued.insert(id).second) order.push_back(id);
+    preloader_ = std::thread([this, order = std::move(order)]() mutable { preloadLoop(std::move(order)); });
+}
+
+PictureStore::~PictureStore() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    if (preloader_.joinable()) preloader_.join();
+}
+
+PictureStore::Picture PictureStore::decode(const Source& s) const {
+    Picture pic;
+    SDL_Surface* loaded = IMG_Load(s.file.c_str());
+    if (!loaded) {
+        std::fprintf(stderr, "kalvorin: cannot load %s: %s\n", s.file.c_str(), IMG_GetError());
+        return pic;
+    }
+    // Parts are converted one at a time from the decoded sheet; only a sheet
+    // of palette colours or with a colour key is converted whole first (the
+    // key becomes clear pixels).
+    SDL_Surface* sheet = loaded;
+    if (SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded)) {
+        sheet = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+        if (!sheet) {
+            std::fprintf(stderr, "kalvorin: cannot convert %s: %s\n", s.file.c_str(), SDL_GetError());
+            return pic;
+        }
+    }
+    const int frameW = std::max(1, s.frameWidth), h = sheet->h;
+    const std::size_t frameBytes = static_cast<std::size_t>(frameW) * h * 4;
+    pic.framesPerPart =
+        static_cast<int>(std::clamp<std::size_t>(kPartBytes / std::max<std::size_t>(frameBytes, 1), 1,
+                                                 static_cast<std::size_t>(std::max(1, maxPartWidth_ / frameW))));
+    const int bpp = sheet->format->BytesPerPixel;
+    std::vector<unsigned char> rows, packed;
+    for (int first = 0; first < s.frames; first += pic.framesPerPart) {
+        Part part;
+        part.first = first;
+        part.frames = std::min(pic.framesPerPart, s.frames - first);
+        part.w = part.frames * frameW;
+        part.h = h;
+        // Columns past the sheet's edge (a strip shorter than its frames say) stay clear.
+        const int x0 = std::min(first * frameW, sheet->w), x1 = std::min(x0 + part.w, sheet->w);
+        rows.assign(static_cast<std::size_t>(part.w) * h * 4, 0);
+        if (x1 > x0 &&
+            SDL_ConvertPixels(x1 - x0, h, sheet->format->format,
+                              static_cast<const unsigned char*>(sheet->pixels) + static_cast<std::size_t>(x0) * bpp,
+                              sheet->pitch, SDL_PIXELFORMAT_ARGB8888, rows.data(), part.w * 4) != 0) {
+            std::fprintf(stderr, "kalvorin: cannot convert %s: %s\n", s.file.c_str(), SDL_GetError());
+            pic.parts.clear();
+            break;
+        }
+        // Packed into a scratch buffer and copied out at its size, so the
+        // heap keeps no half-empty blocks.
+        packed.resize(ZSTD_compressBound(rows.size()));
+        const std::size_t n = ZSTD_compress(packed.data(), packed.size(), rows.data(), rows.size(), kPackLevel);
+        if (ZSTD_isError(n)) {
+            std::fprintf(stderr, "kalvorin: cannot pack %s: %s\n", s.file.c_str(), ZSTD_getErrorName(n));
+            pic.parts.clear();
+            break;
+        }
+        part.packed.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(n));
+        pic.parts.push_back(std::move(part));
+    }
+    SDL_FreeSurface(sheet);
+    return pic;
+}
+
+bool PictureStore::unpack(const Part& part, std::vector<unsigned char>& pixels) {
+    pixels.resize(static_cast<std::size_t>(part.w) * part.h * 4);
+    const std::size_t n = ZSTD_decompress(pixels.data(), pixels.size(), part.packed.data(), part.packed.size());
+    return !ZSTD_isError(n) && n == pixels.size();
+}
+
+void PictureStore::claimAndDecode(Entry& e, std::unique_lock<std::mutex>& lock) {
+    if (e.state == State::Waiting) {
+        e.state = State::Decoding;
+        lock.unlock();
+        Picture pic = decode(e.source);
+        lock.lock();
+        e.picture = std::move(pic);
+        e.state = State::Ready;
+        ready_.notify_all();
+    }
+    ready_.wait(lock, [&] { return e.state == State::Ready; });
+}
+
+const PictureStore::Picture* PictureStore::get(eng::SpriteId id) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return nullptr;
+    Entry& e = it->second;
+    std::unique_lock lock(mutex_);
+    claimAndDecode(e, lock);
+    return &e.picture;
+}
+
+void PictureStore::preloadLoop(std::vector<eng::SpriteId> order) {
+    std::unique_lock lock(mutex_);
+    for (eng::SpriteId id : order) {
+        if (stopping_) return;
+        claimAndDecode(entries_.at(id), lock);
+    }
+#if defined(__GLIBC__)
+    // The decoding buffers are gone; give their pages back to the system.
+    lock.unlock();
+    malloc_trim(0);
+#endif
+}
+
+std::size_t PictureStore::packedBytes() {
+    std::lock_guard lock(mutex_);
+    std::size_t n = 0;
+    for (const auto& [id, e] : entries_)
+        if (e.state == State::Ready)
+            for (const Part& p : e.picture.parts) n += p.packed.size();
+    return n;
+}
+
+bool PictureStore::allDecoded() {
+    std::lock_guard lock(mutex_);
+    return std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == State::Ready; });
+}
+
+std::vector<eng::SpriteId> spritesOfRooms(const eng::GameDefinition& def, const std::vector<std::string>& rooms) {
+    std::vector<eng::SpriteId> out;
+    std::set<eng::SpriteId> seen;
+    const auto add = [&](std::string_view name) {
+        const eng::SpriteId id = def.spriteId(name);
+        if (id != eng::kNoSprite && seen.insert(id).second) out.push_back(id);
+    };
+    const eng::TypeRegistry& types = eng::TypeRegistry::global();
+    for (const std::string& name : rooms) {
+        const eng::RoomData* room = def.room(name);
+        if (!room) continue;
+        for (const eng::PlacedInstance& p : room->instances)
+            if (const eng::TypeId t = types.byName(p.type); t != eng::kNoType) add(types.info(t).sprite);
+        for (const eng::TileLayer& l : room->tileLayers)
+            for (const eng::Tile& tile : l.tiles) add(tile.sprite);
+        for (const eng::Background& b : room->backgrounds) add(b.sprite);
+    }
+    return out;
+}
+
+}  // namespace platform
