@@ -36,6 +36,22 @@ void expectColour(SDL_Surface* s, Point at, Rgb want, const char* what) {
     EXPECT_NEAR(got.b, want.b, 12) << what << " at " << at.x << "," << at.y;
 }
 
+// A strip file of frames side by side, frame f one grey all over.
+template <class Grey>
+platform::RenderAssets::Sprite stripOfGreys(const std::string& name, int frames, int w, int h, Grey grey) {
+    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, frames * w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    EXPECT_NE(sheet, nullptr);
+    for (int f = 0; f < frames; ++f) {
+        const SDL_Rect r{f * w, 0, w, h};
+        const Uint8 g = static_cast<Uint8>(grey(f));
+        SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, g, g, g, 255));
+    }
+    const std::string file = fixture::scratchDir() + "/" + name + ".png";
+    EXPECT_EQ(IMG_SavePNG(sheet, file.c_str()), 0);
+    SDL_FreeSurface(sheet);
+    return {file, frames, static_cast<double>(w), static_cast<double>(h), 0, 0};
+}
+
 class Screenshot : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -205,18 +221,8 @@ TEST(ScreenshotShapes, LinesRectsAndAlphaDrawAsAsked) {
 TEST(ScreenshotStrips, FramesOfAStripWiderThanOneTextureDrawRight) {
     // 70 frames of 128 px: 8960 px, more than two 4096 px textures hold.
     constexpr int kFrames = 70, kW = 128, kH = 8;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kFrames * kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(sheet, nullptr);
-    for (int f = 0; f < kFrames; ++f) {
-        const SDL_Rect r{f * kW, 0, kW, kH};
-        const Uint8 g = static_cast<Uint8>(f * 3 + 40);  // each frame its own grey
-        SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, g, g, g, 255));
-    }
-    const std::string file = fixture::scratchDir() + "/wide.png";
-    ASSERT_EQ(IMG_SavePNG(sheet, file.c_str()), 0);
-    SDL_FreeSurface(sheet);
     platform::RenderAssets assets;
-    assets.sprites[0] = platform::RenderAssets::Sprite{file, kFrames, kW, kH, 0, 0};
+    assets.sprites[0] = stripOfGreys("wide", kFrames, kW, kH, [](int f) { return f * 3 + 40; });
     SoftwareCanvas canvas(1024, 575, assets);
     for (int frame : {0, 31, 32, 33, 63, 64, 69}) {
         eng::DrawList list;
@@ -272,17 +278,8 @@ TEST(ScreenshotStrips, PicturesLeftUndrawnGiveBackTheirTexturesAndDrawAgainWhenA
 // textures held stay a few frames' worth, not the whole strip's.
 TEST(ScreenshotStrips, AnAnimatedBackdropHoldsOnlyItsLatestFrames) {
     constexpr int kFrames = 16, kW = 500, kH = 280;
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, kFrames * kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
-    ASSERT_NE(sheet, nullptr);
-    for (int f = 0; f < kFrames; ++f) {
-        const SDL_Rect r{f * kW, 0, kW, kH};
-        SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, f * 10 + 50, 0, 0, 255));
-    }
-    const std::string file = fixture::scratchDir() + "/backdrop.png";
-    ASSERT_EQ(IMG_SavePNG(sheet, file.c_str()), 0);
-    SDL_FreeSurface(sheet);
     platform::RenderAssets assets;
-    assets.sprites[0] = platform::RenderAssets::Sprite{file, kFrames, kW, kH, 0, 0};
+    assets.sprites[0] = stripOfGreys("backdrop", kFrames, kW, kH, [](int f) { return f * 10 + 50; });
     SoftwareCanvas canvas(1024, 575, assets);
     const std::size_t wholeStrip = std::size_t{kFrames} * kW * kH * 4;
     std::size_t most = 0;
@@ -293,7 +290,7 @@ TEST(ScreenshotStrips, AnAnimatedBackdropHoldsOnlyItsLatestFrames) {
         c.frame = step % kFrames;
         list.room.push_back(c);
         canvas.draw(list);
-        EXPECT_EQ(pixelAt(canvas.surface(), 250, 140).r, c.frame * 10 + 50) << "step " << step;
+        EXPECT_EQ(pixelAt(canvas.surface(), 250, 140).g, c.frame * 10 + 50) << "step " << step;
         most = std::max(most, canvas.renderer().textureBytesHeld());
     }
     EXPECT_LE(most, wholeStrip / 4);
