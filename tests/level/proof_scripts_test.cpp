@@ -45,28 +45,40 @@ End play(const std::string& room, std::vector<platform::ScriptEvent> events, std
     return End::RanOut;
 }
 
-TEST(ProofScripts, EachLevelsScriptFinishesItAndNoInputDoesNot) {
-    ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();
-    int levels = 0;
+// Every level file with an input script beside it, by room name.
+std::vector<std::string> levelsWithScripts() {
+    std::vector<std::string> rooms;
     for (const fs::directory_entry& e : fs::directory_iterator(fs::path(KALVORIN_DATA_DIR) / "levels")) {
         fs::path script = e.path();
-        if (script.extension() != ".lvl" || !fs::exists(script.replace_extension(".input"))) continue;
-        const std::string room = e.path().stem().string();
-        SCOPED_TRACE(room);
-        ++levels;
-        ASSERT_NE(realGame()->room(room), nullptr);
-        std::ifstream in(script);
-        std::stringstream text;
-        text << in.rdbuf();
-        const platform::ScriptParseResult parsed = platform::parseInputScript(text.str());
-        ASSERT_EQ(parsed.error, "");
-        std::int64_t at = 0;
-        EXPECT_EQ(play(room, parsed.events, at), End::Finished) << "the script ends at step " << at;
-        const std::vector<std::string>& order = eng::World(realGame(), 1).roomOrder();
-        if (std::find(order.begin(), order.end(), room) != order.end())
-            EXPECT_NE(play(room, {}, at), End::Finished) << "finished with no input at step " << at;
+        if (script.extension() == ".lvl" && fs::exists(script.replace_extension(".input")))
+            rooms.push_back(e.path().stem().string());
     }
-    EXPECT_GE(levels, 2);
+    std::sort(rooms.begin(), rooms.end());
+    return rooms;
 }
+
+TEST(ProofScripts, TheLevelsHaveScripts) { EXPECT_GE(levelsWithScripts().size(), 2u); }
+
+// One test a level, so that the levels replay side by side.
+class ProofScript : public testing::TestWithParam<std::string> {};
+
+TEST_P(ProofScript, FinishesItsLevelAndNoInputDoesNot) {
+    ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();
+    const std::string room = GetParam();
+    ASSERT_NE(realGame()->room(room), nullptr);
+    std::ifstream in(fs::path(KALVORIN_DATA_DIR) / "levels" / (room + ".input"));
+    std::stringstream text;
+    text << in.rdbuf();
+    const platform::ScriptParseResult parsed = platform::parseInputScript(text.str());
+    ASSERT_EQ(parsed.error, "");
+    std::int64_t at = 0;
+    EXPECT_EQ(play(room, parsed.events, at), End::Finished) << "the script ends at step " << at;
+    const std::vector<std::string>& order = eng::World(realGame(), 1).roomOrder();
+    if (std::find(order.begin(), order.end(), room) != order.end())
+        EXPECT_NE(play(room, {}, at), End::Finished) << "finished with no input at step " << at;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ProofScript, testing::ValuesIn(levelsWithScripts()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 }  // namespace
