@@ -79,18 +79,17 @@ void LevelRun::step(const std::vector<Tap>& taps) {
     const std::int64_t next = world_.stepCount() + 1;
     // The last tap pressed at or before the coming step.
     auto it = std::upper_bound(taps.begin(), taps.end(), next, [](std::int64_t s, const Tap& t) { return s < t.step; });
-    if (it != taps.begin()) {
-        const Tap& t = *(it - 1);
+    stepHeld(it != taps.begin() && next < (it - 1)->step + (it - 1)->hold);
+}
+
+void LevelRun::stepHeld(bool held) {
+    if (held != held_) {
         eng::InputEvent e;
         e.x = kPressX;
         e.y = kPressY;
-        if (t.step == next) {
-            e.kind = eng::InputEventKind::PointerDown;
-            world_.queueInput(e);
-        } else if (t.step + t.hold == next) {
-            e.kind = eng::InputEventKind::PointerUp;
-            world_.queueInput(e);
-        }
+        e.kind = held ? eng::InputEventKind::PointerDown : eng::InputEventKind::PointerUp;
+        world_.queueInput(e);
+        held_ = held;
     }
     world_.step();
 }

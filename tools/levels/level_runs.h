@@ -51,6 +51,10 @@ public:
 
     // Queues what the taps ask for in the coming step, then runs it.
     void step(const std::vector<Tap>& taps);
+    // Runs the coming step with the touch held or not: a press where it
+    // starts to be held, a release where it stops.
+    void stepHeld(bool held);
+    bool held() const { return held_; }
     // Steps until the finish, a death or `limit` (a step count).
     RunResult runTo(const std::vector<Tap>& taps, std::int64_t limit = kStepLimit);
     std::optional<Outcome> outcome() const;
@@ -61,6 +65,7 @@ public:
 private:
     eng::World world_;
     std::string room_;
+    bool held_ = false;
 };
 
 // The taps sorted by step, overlapping ones merged into one longer hold.

@@ -4,9 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "core/game_object.h"
-#include "level/O_PLAYER_CONTROL.h"
-#include "level/object294.h"
+#include "tools/levels/play_state.h"
 
 namespace levels {
 
@@ -17,57 +15,6 @@ constexpr std::int64_t kEvery = 60;
 constexpr std::int64_t kHashEvery = 20;
 constexpr std::int64_t kSettle = 40;
 
-struct Fnv {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(const void* p, std::size_t n) {
-        for (std::size_t i = 0; i < n; ++i) {
-            h ^= static_cast<const unsigned char*>(p)[i];
-            h *= 1099511628211ull;
-        }
-    }
-    void num(double d) {
-        if (d == 0) d = 0;
-        bytes(&d, sizeof d);
-    }
-};
-
-class StateFnv : public eng::StateVisitor {
-public:
-    explicit StateFnv(Fnv& h) : h_(h) {}
-    void field(std::string_view name, eng::ValueArray& value) override {
-        h_.bytes(name.data(), name.size());
-        for (const eng::Value& v : value.items()) {
-            if (v.isReal()) h_.num(v.real());
-            if (v.isText()) h_.bytes(v.text().data(), v.text().size());
-        }
-    }
-
-private:
-    Fnv& h_;
-};
-
-// What decides the rest of a run for the player: the mode object, the
-// runner, the view and the game state. Decorations and effects (their
-// instances, the random source they draw from) may differ and decide nothing.
-std::uint64_t playSignature(eng::World& w) {
-    Fnv h;
-    for (eng::Instance* i : w.instancesOf(eng::typeOf<game::O_PLAYER_CONTROL>())) {
-        const std::string& name = eng::TypeRegistry::global().info(i->type()).name;
-        h.bytes(name.data(), name.size());
-        for (double d :
-             {i->x, i->y, i->hspeed(), i->vspeed(), i->gravity, i->gravityDirection, i->angle, i->xscale, i->yscale})
-            h.num(d);
-        for (int a : i->alarm) h.num(a);
-    }
-    for (eng::Instance* i : w.instancesOf(eng::typeOf<game::object294>())) {
-        h.num(i->x);
-        h.num(i->y);
-    }
-    for (double d : {w.view().x, w.view().y, w.view().w, w.view().angle}) h.num(d);
-    StateFnv visitor(h);
-    game::gs(w).visit(visitor);
-    return h.h;
-}
 }  // namespace
 
 ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps)

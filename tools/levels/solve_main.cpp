@@ -1,9 +1,8 @@
-// level_solver ROOM [--out FILE] [--holds 1,12] [--reach STEPS] [--budget DEATHS]
-// Searches the taps that complete a level room and writes them as an input
-// script (to FILE, or to the standard output).
+// level_solver ROOM [--out FILE] [--block STEPS] [--margin STEPS] [--seconds S] [--reach STEPS] [--no-centre]
+// Searches the presses and releases that complete a level room and writes
+// them as an input script (to FILE, or to the standard output).
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "tools/levels/solver.h"
 #include "tools/levels/tool_args.h"
@@ -12,7 +11,8 @@ namespace {
 
 int usage(const std::string& why) {
     std::cerr << "level_solver: " << why << "\n"
-              << "usage: level_solver ROOM [--out FILE] [--holds 1,12] [--reach STEPS] [--budget DEATHS]"
+              << "usage: level_solver ROOM [--out FILE] [--block STEPS] [--margin STEPS] [--seconds S] [--reach STEPS] "
+                 "[--no-centre]"
                  " [--data DIR] [--assets DIR] [--quiet]\n";
     return 2;
 }
@@ -34,22 +34,21 @@ int main(int argc, char** argv) {
             dataDir = argv[++i];
         } else if (a == "--assets" && hasValue) {
             assetDir = argv[++i];
-        } else if (a == "--holds" && hasValue) {
-            settings.holds.clear();
-            std::stringstream list(argv[++i]);
-            for (std::string item; std::getline(list, item, ',');) {
-                const auto h = levels::wholeNumber(item, 1, 600);
-                if (!h) return usage("a hold is a whole number of steps from 1 to 600: " + item);
-                settings.holds.push_back(static_cast<int>(*h));
-            }
-            if (settings.holds.empty()) return usage("--holds needs at least one hold");
-        } else if ((a == "--reach" || a == "--budget") && hasValue) {
-            const auto v = levels::wholeNumber(argv[++i], 1, 1000000);
-            if (!v) return usage(a + " wants a whole number from 1 to 1000000");
-            if (a == "--reach")
+        } else if (a == "--no-centre") {
+            settings.centre = false;
+        } else if ((a == "--block" || a == "--margin" || a == "--seconds" || a == "--reach") && hasValue) {
+            const std::int64_t low = a == "--margin" ? 0 : 1, high = a == "--seconds" ? 86400 : 60;
+            const auto v = levels::wholeNumber(argv[++i], low, high);
+            if (!v)
+                return usage(a + " wants a whole number from " + std::to_string(low) + " to " + std::to_string(high));
+            if (a == "--margin")
+                settings.margin = static_cast<int>(*v);
+            else if (a == "--block")
+                settings.block = static_cast<int>(*v);
+            else if (a == "--reach")
                 settings.reach = static_cast<int>(*v);
             else
-                settings.budget = *v;
+                settings.seconds = static_cast<double>(*v);
         } else if (a.rfind("--", 0) != 0 && room.empty()) {
             room = a;
         } else {
@@ -66,12 +65,12 @@ int main(int argc, char** argv) {
     if (!quiet) settings.progress = [](const std::string& line) { std::cerr << line << "\n"; };
     const levels::SolveResult r = levels::solve(def, room, settings);
     if (!r.found) {
-        std::cerr << "level_solver: no way through " << room << " found (" << r.deaths << " deaths looked at)\n";
+        std::cerr << "level_solver: no way through " << room << " found (" << r.steps << " steps run)\n";
         return 1;
     }
     const std::string script = levels::writeScript(
         r.taps, "A run that completes " + room + ", found by the level solver:\n" + std::to_string(r.taps.size()) +
-                    " taps, the finish at step " + std::to_string(r.finishStep) + ".");
+                    " presses, the finish at step " + std::to_string(r.finishStep) + ".");
     if (out.empty()) {
         std::cout << script;
     } else {
@@ -82,7 +81,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::cerr << room << ": " << r.taps.size() << " taps, finish at step " << r.finishStep << ", " << r.deaths
-              << " deaths looked at\n";
+    std::cerr << room << ": " << r.taps.size() << " presses, finish at step " << r.finishStep << ", " << r.steps
+              << " steps run in the search\n";
     return 0;
 }

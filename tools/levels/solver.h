@@ -1,10 +1,15 @@
-// The level solver: searches the taps that take a level room from its first
-// step to the finish, on in-memory copies of the world. It runs with no input
-// until the player dies, then tries a tap on each of the steps before the
-// death; of the steps whose tap gets past it, it takes the middle one (so the
-// script sits in the middle of each window, as a player's hands would want),
-// and goes on from there. When no tap gets past a death it backs up and tries
-// the next choice of the tap before.
+// The level solver: searches the presses and releases that take a level room
+// from its first step to the finish, on in-memory copies of the world, in
+// any mode. Time is cut into blocks of a few steps, and the touch is held or
+// released for each block: depth first, each block keeping the last one's
+// choice first, backing up from a death to the latest choice not yet tried,
+// and never going on from a play already met at that step (the player's
+// place, speed and mode, rounded a little). The way is played three times
+// at once, as found and with everything a margin early and late, and a block
+// counts only when all three live through it. Then each press and each release
+// of the way found is moved to the middle of the steps it may come on with
+// the others where they are, as a player's hands would want it, and a press
+// the level does without is left out.
 #pragma once
 
 #include <cstdint>
@@ -18,21 +23,28 @@
 namespace levels {
 
 struct SolverSettings {
-    std::vector<int> holds = {1};                      // how long a tap may be held, in steps
-    int reach = 45;                                    // how many steps before a death a tap may go
-    int choices = 3;                                   // taps tried per death before backing up
-    std::int64_t budget = 4000;                        // deaths looked at in all before giving up
-    std::function<void(const std::string&)> progress;  // a line per step forward
+    int block = 4;                                     // steps a choice lasts
+    int margin = 2;                                    // the way must also pass with every change this late or early
+    double seconds = 300;                              // the search gives up after this long
+    bool centre = true;                                // tidy the way found (see tidied)
+    int reach = 15;                                    // how far the centring looks either side, in steps
+    std::function<void(const std::string&)> progress;  // a line now and then
 };
 
 struct SolveResult {
     bool found = false;
     std::vector<Tap> taps;
     std::int64_t finishStep = 0;
-    std::int64_t deaths = 0;  // the deaths looked at
+    std::int64_t steps = 0;  // steps run in the search
 };
 
 SolveResult solve(std::shared_ptr<const eng::GameDefinition> def, const std::string& room,
                   const SolverSettings& settings = {});
+
+// Each tap in turn left out where the level is completed without it, or else
+// its press and then its release moved to the middle of the steps it may come
+// on with the others kept (within `reach` steps).
+std::vector<Tap> tidied(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps,
+                        int reach);
 
 }  // namespace levels

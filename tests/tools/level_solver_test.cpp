@@ -1,0 +1,60 @@
+// The level solver on a short level that only held presses get through: a
+// ship corridor with spikes along its floor and its ceiling, so no input
+// falls onto the floor's and one long hold climbs into the ceiling's.
+#include <gtest/gtest.h>
+
+#include "core/registration.h"
+#include "level/level_file.h"
+#include "level/level_rooms.h"
+#include "tools/levels/solver.h"
+
+namespace {
+
+constexpr const char* kRoom = "N_KALVORIN_05";
+
+std::shared_ptr<const eng::GameDefinition> corridorGame() {
+    const auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    const std::string spikes(16, '^'), hanging(16, 'v'), open(34, '.');
+    const std::string text = std::string("room ") + kRoom +
+                             "\nborder 512 0\nlegend\n# O_BLOQUE_SOLIDO\n^ O_PELIGRO_01\n"
+                             "v O_PELIGRO_01 yscale=-1 dy=64\n2 O_PORTAL_NAVE dy=-128\nR object294 dx=32 dy=32\n"
+                             "section a\n" +
+                             std::string(34, '#') + "\n" + "..........." + hanging + "\n" + open + "\n" + ".....2" +
+                             std::string(28, '.') + "\n" + open + "\n" + ".....2" + std::string(28, '.') + "\n" + open +
+                             "\n" + "..R..2....." + spikes + "\n" + std::string(34, '#') + "\n";
+    game::LevelParse p = game::parseLevel(text, "corridor.lvl");
+    EXPECT_TRUE(p.errors.empty()) << p.errors.front();
+    def->addRoom(std::move(*p.room));
+    game::registerLevelRoomCode(*def);
+    return def;
+}
+
+TEST(LevelSolver, FindsHeldPressesThroughAShipCorridorWithRoomAroundEach) {
+    const auto def = corridorGame();
+    // Neither no input nor one long hold gets through.
+    for (const std::vector<levels::Tap>& taps : {std::vector<levels::Tap>{}, {{1, 2000}}}) {
+        levels::LevelRun run(def, kRoom);
+        EXPECT_EQ(run.runTo(taps, 2000).outcome, levels::Outcome::Died);
+    }
+    levels::SolverSettings settings;
+    settings.reach = 3;  // enough to show the centring
+    const levels::SolveResult r = levels::solve(def, kRoom, settings);
+    ASSERT_TRUE(r.found);
+    ASSERT_FALSE(r.taps.empty());
+    levels::LevelRun replay(def, kRoom);
+    const levels::RunResult end = replay.runTo(r.taps, 2000);
+    EXPECT_EQ(end.outcome, levels::Outcome::Finished);
+    EXPECT_EQ(end.step, r.finishStep);
+    // Room around each tap: it may come a step early or late and still finish.
+    for (std::size_t i = 0; i < r.taps.size(); ++i) {
+        for (int d : {-1, 1}) {
+            SCOPED_TRACE(std::to_string(r.taps[i].step) + (d < 0 ? " early" : " late"));
+            std::vector<levels::Tap> moved = r.taps;
+            moved[i].step += d;
+            levels::LevelRun run(def, kRoom);
+            EXPECT_EQ(run.runTo(moved, 2000).outcome, levels::Outcome::Finished);
+        }
+    }
+}
+
+}  // namespace
