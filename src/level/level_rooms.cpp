@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kVaultTrack = 8;
 constexpr int kLevelPlayStyle = 1;
+constexpr int kThreeDPlayStyle = 3;
 
 std::string numbered(const char* prefix, int n) {
     char buf[32];
@@ -140,10 +141,19 @@ void registerLevelRoomCode(eng::GameDefinition& def) {
     }
     // The showcases and the developer room are set up like an empty-set
     // level, without music.
-    for (std::string_view name : {kShowcaseRoom, kModesShowcaseRoom, kSelfDrawnShowcaseRoom, kDeveloperRoom}) {
+    for (std::string_view name :
+         {kShowcaseRoom, kModesShowcaseRoom, kModesGroundRoom, kSelfDrawnShowcaseRoom, kDeveloperRoom}) {
         if (!def.room(name)) continue;
         const LevelRoom row{std::string(name), LevelSet::Vacio, 0};
         def.setCreationCode(std::string(name), [row](eng::World& w) { setUpLevelRoom(w, row); });
+    }
+    // No level of the game is of the 3D set; this room shows its skins.
+    if (def.room(kModesThreeDRoom)) {
+        const LevelRoom row{std::string(kModesThreeDRoom), LevelSet::Vacio, 0};
+        def.setCreationCode(std::string(kModesThreeDRoom), [row](eng::World& w) {
+            setUpLevelRoom(w, row);
+            gs(w).juego = kThreeDPlayStyle;
+        });
     }
 }
 

@@ -38,6 +38,11 @@ void registerLevelRoomCode(eng::GameDefinition& def);
 // the room order.
 inline constexpr std::string_view kShowcaseRoom = "LVL_PIEZAS";
 inline constexpr std::string_view kModesShowcaseRoom = "LVL_MODOS";
+// The vehicles' ground-level changes: every portal met at rest, on the floor
+// and under the ceiling, with no input.
+inline constexpr std::string_view kModesGroundRoom = "LVL_MODOS_SUELO";
+// The 3D set's skins, in a level room of play style 3.
+inline constexpr std::string_view kModesThreeDRoom = "LVL_MODOS_3D";
 // The showcase of the vehicles that draw their own sprite.
 inline constexpr std::string_view kSelfDrawnShowcaseRoom = "LVL_PROPIOS";
 // The developer room: the practice, developer and leftover objects on a
