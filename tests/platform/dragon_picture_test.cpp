@@ -46,7 +46,7 @@ TEST(DragonPicture, SmashingTheRowMatchesWithItsGreyBurstsSeenBehindEveryObject)
     w.start(std::string(game::kSelfDrawnShowcaseRoom));
     platform::ScriptPlayer player(parsed.events);
     // The committed run, to the dragon halfway along the row.
-    constexpr int kMidRow = 1826;
+    constexpr int kMidRow = 2107;
     for (int i = 0; i < kMidRow; ++i) {
         ASSERT_EQ(player.deliver(w), "");
         w.step();
