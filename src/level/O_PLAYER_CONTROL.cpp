@@ -220,7 +220,12 @@ void O_PLAYER_CONTROL::changeMode(O_ACT& portal, eng::TypeId target, ModeCode co
                 m.xscale = std::copysign(m.tamano, m.xscale);
                 m.yscale = std::copysign(m.tamano, m.yscale);
             }
+            const double madeAt = m.y;
             m.y = *edge - side * groundReach(m);
+            // The spark its create made at its own position goes down with it.
+            for (eng::Instance* spark : w.instancesOf(eng::typeOf<O_RAYITO_XD>())) {
+                if (spark->serial() > m.serial()) spark->y += m.y - madeAt;
+            }
         }
     }
     destroyAllNamed(w, {"O_WAVE_LINE"});

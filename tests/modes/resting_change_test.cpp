@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/named_types.h"
+#include "effects/O_RAYITO_XD.h"
 #include "level/O_MUERTE_01.h"
 #include "level/mode_table.h"
 #include "modes/mode_fixture.h"
@@ -93,6 +94,22 @@ TEST(RestingModeChange, EveryModeAtRestTakesEveryModePortalAndLives) {
         EXPECT_TRUE(s.rfind("P_ESTRELLA_NORMAL", 0) == 0 || s.rfind("P_DRAGON_NORMAL", 0) == 0) << s;
     }
     for (const std::string& s : died) ADD_FAILURE() << "died: " << s;
+}
+
+TEST(RestingModeChange, TheNewModesSparkStandsWhereTheModeIsPutDown) {
+    lv::Run run(md::restingLevel(), [](game::GameState& s) { s.pobre = 0; });
+    run.step(8);
+    for (const game::ModeRow& to : game::kModeTable) {
+        if (to.code == game::ModeCode::Dragon) continue;  // on its lane
+        SCOPED_TRACE(to.mode);
+        game::O_PLAYER_CONTROL& p = md::becomeType(run, game::modeType(to), to.code);
+        const game::O_RAYITO_XD* newest = nullptr;
+        for (eng::Instance* s : run.w().instancesOf(eng::typeOf<game::O_RAYITO_XD>()))
+            if (!newest || s->serial() > newest->serial()) newest = static_cast<game::O_RAYITO_XD*>(s);
+        ASSERT_NE(newest, nullptr);
+        EXPECT_DOUBLE_EQ(newest->y, p.y);
+        run.step(5);
+    }
 }
 
 }  // namespace
