@@ -43,10 +43,11 @@ public:
 // file), flushed to disk, then renamed over the slot. Bad slots become
 // <slot>.bad-<n>.
 //
-// In the background mode (the window game) write() returns once the text is
-// in the temporary file; the flush to disk, which can stall for a second on a
-// busy disk, and the rename are done in order on a thread of the store's own.
-// A read or keepBad waits for them first, so it always sees the last write.
+// In the background mode (the window game) write() only hands the text over:
+// the file work, whose flush to disk can stall for a second on a busy disk
+// (and with it any file made in the meantime), is done in order on a thread
+// of the store's own; of saves to one slot waiting there only the last is
+// written. A read or keepBad waits for them first, so it sees the last save.
 class FolderSaveStore : public SaveStore {
 public:
     enum class Flush { InWrite, Background };
@@ -61,7 +62,7 @@ public:
 
     // Waits until every write handed to the background is on disk or failed.
     void finishWrites();
-    // Writes that failed in the background after write() had returned true
+    // Saves that failed in the background after write() had returned true
     // (each names the place and the reason), as far as they are done; taken,
     // so each is told once.
     std::vector<std::string> takeLateFailures();
@@ -73,15 +74,13 @@ public:
     void failNextRename() { failRename_ = true; }
 
 private:
-    // A temporary file written in full, to be flushed and renamed.
-    struct Written {
-        int fd = -1;
-        std::string temp, final;
+    struct Job {
+        std::string text, final;
         bool failRename = false;
     };
-    // Flushes, closes and renames; "" on success, else why not (the
-    // temporary file is then gone).
-    static std::string complete(const Written& w);
+    // The whole write: temporary file, flush, rename. "" on success, else
+    // why not (no temporary file is left).
+    static std::string writeNow(const std::string& folder, const Job& job);
     void flushLoop();
 
     std::string folder_;
@@ -89,7 +88,7 @@ private:
     bool failRename_ = false;
     std::mutex mutex_;
     std::condition_variable changed_;
-    std::deque<Written> queue_;
+    std::deque<Job> queue_;
     bool busy_ = false, stopping_ = false;
     std::vector<std::string> late_;
     std::thread flusher_;  // started by the first background write

@@ -1,4 +1,5 @@
 // Save slots on disk (atomic replace) and in memory.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -47,63 +48,59 @@ bool FolderSaveStore::write(std::string_view slot, const std::string& text, std:
         why = "slot name refused";
         return false;
     }
-    const std::string final = pathOf(slot);
-    std::error_code ec;
-    fs::create_directories(folder_, ec);
-    if (ec) {
-        why = final + ": cannot make its folder: " + ec.message();
-        return false;
-    }
-    // A name of this write's own, so two games on one folder never share it.
-    std::string temp = final + ".XXXXXX.tmp";
-    const int fd = ::mkstemps(temp.data(), 4);
-    if (fd < 0) {
-        why = final + ": " + std::strerror(errno);
-        return false;
-    }
-    ::fchmod(fd, 0644);
-    std::size_t done = 0;
-    while (done < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = n < 0 ? errno : ENOSPC;
-            ::close(fd);
-            ::unlink(temp.c_str());
-            why = final + ": " + std::strerror(err);
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    Written w{fd, std::move(temp), final, failRename_};
+    Job job{text, pathOf(slot), failRename_};
     failRename_ = false;
     if (flush_ == Flush::InWrite) {
-        why = complete(w);
+        why = writeNow(folder_, job);
         return why.empty();
     }
     {
         std::lock_guard lock(mutex_);
-        queue_.push_back(std::move(w));
+        // A save not yet begun is only ever followed by this one: one write.
+        auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.final == job.final; });
+        if (queued != queue_.end())
+            *queued = std::move(job);
+        else
+            queue_.push_back(std::move(job));
         if (!flusher_.joinable()) flusher_ = std::thread([this] { flushLoop(); });
     }
     changed_.notify_all();
     return true;
 }
 
-std::string FolderSaveStore::complete(const Written& w) {
+std::string FolderSaveStore::writeNow(const std::string& folder, const Job& job) {
+    std::error_code ec;
+    fs::create_directories(folder, ec);
+    if (ec) return job.final + ": cannot make its folder: " + ec.message();
+    // A name of this write's own, so two games on one folder never share it.
+    std::string temp = job.final + ".XXXXXX.tmp";
+    const int fd = ::mkstemps(temp.data(), 4);
+    if (fd < 0) return job.final + ": " + std::strerror(errno);
     const auto fail = [&](int err) {
-        ::unlink(w.temp.c_str());
-        return w.final + ": " + std::strerror(err);
+        ::unlink(temp.c_str());
+        return job.final + ": " + std::strerror(err);
     };
-    // On disk before the rename, so a crash leaves the old slot or the new one.
-    const int synced = ::fsync(w.fd) == 0 ? 0 : errno;
-    const int closed = ::close(w.fd) == 0 ? 0 : errno;
-    if (synced || closed) return fail(synced ? synced : closed);
-    if (w.failRename) {
-        ::unlink(w.temp.c_str());
-        return w.final + ": stopped before the rename";
+    ::fchmod(fd, 0644);
+    std::size_t done = 0;
+    while (done < job.text.size()) {
+        const ssize_t n = ::write(fd, job.text.data() + done, job.text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int err = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            return fail(err);
+        }
+        done += static_cast<std::size_t>(n);
     }
-    if (std::rename(w.temp.c_str(), w.final.c_str()) != 0) return fail(errno);
+    // On disk before the rename, so a crash leaves the old slot or the new one.
+    const int synced = ::fsync(fd) == 0 ? 0 : errno;
+    const int closed = ::close(fd) == 0 ? 0 : errno;
+    if (synced || closed) return fail(synced ? synced : closed);
+    if (job.failRename) {
+        ::unlink(temp.c_str());
+        return job.final + ": stopped before the rename";
+    }
+    if (std::rename(temp.c_str(), job.final.c_str()) != 0) return fail(errno);
     return {};
 }
 
@@ -112,11 +109,11 @@ void FolderSaveStore::flushLoop() {
     for (;;) {
         changed_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
         if (queue_.empty()) return;
-        Written w = std::move(queue_.front());
+        Job job = std::move(queue_.front());
         queue_.pop_front();
         busy_ = true;
         lock.unlock();
-        std::string why = complete(w);
+        std::string why = writeNow(folder_, job);
         lock.lock();
         busy_ = false;
         if (!why.empty()) late_.push_back(std::move(why));

@@ -164,13 +164,31 @@ bool PictureStore::allDecoded() {
     return std::all_of(entries_.begin(), entries_.end(), [](const auto& e) { return e.second.state == State::Ready; });
 }
 
-std::vector<eng::SpriteId> spritesOfRooms(const eng::GameDefinition& def, const std::vector<std::string>& rooms) {
+namespace {
+
+// Adds the named sprite once.
+struct SpriteList {
+    const eng::GameDefinition& def;
     std::vector<eng::SpriteId> out;
     std::set<eng::SpriteId> seen;
-    const auto add = [&](std::string_view name) {
+    void add(std::string_view name) {
         const eng::SpriteId id = def.spriteId(name);
         if (id != eng::kNoSprite && seen.insert(id).second) out.push_back(id);
-    };
+    }
+};
+
+}  // namespace
+
+std::vector<eng::SpriteId> spritesOfTypes(const eng::GameDefinition& def) {
+    SpriteList list{def, {}, {}};
+    const eng::TypeRegistry& types = eng::TypeRegistry::global();
+    for (std::size_t t = 0; t < types.size(); ++t) list.add(types.info(static_cast<eng::TypeId>(t)).sprite);
+    return std::move(list.out);
+}
+
+std::vector<eng::SpriteId> spritesOfRooms(const eng::GameDefinition& def, const std::vector<std::string>& rooms) {
+    SpriteList list{def, {}, {}};
+    const auto add = [&](std::string_view name) { list.add(name); };
     const eng::TypeRegistry& types = eng::TypeRegistry::global();
     for (const std::string& name : rooms) {
         const eng::RoomData* room = def.room(name);
@@ -181,7 +199,7 @@ std::vector<eng::SpriteId> spritesOfRooms(const eng::GameDefinition& def, const 
             for (const eng::Tile& tile : l.tiles) add(tile.sprite);
         for (const eng::Background& b : room->backgrounds) add(b.sprite);
     }
-    return out;
+    return std::move(list.out);
 }
 
 }  // namespace platform

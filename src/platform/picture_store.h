@@ -82,5 +82,7 @@ private:
 // sprites, tiles, backgrounds), room by room: given the room order, what a
 // player meets first comes first.
 std::vector<eng::SpriteId> spritesOfRooms(const eng::GameDefinition& def, const std::vector<std::string>& rooms);
+// Every object type's own sprite, in the order the types were made known.
+std::vector<eng::SpriteId> spritesOfTypes(const eng::GameDefinition& def);
 
 }  // namespace platform

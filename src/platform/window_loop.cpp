@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "platform/frame_clock.h"
 #include "platform/renderer.h"
@@ -90,8 +91,11 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
 #endif
     {
         SdlBackend backend(window, def, options.mute);
-        // Every picture is decoded ahead, so entering a room never waits on it.
-        Renderer renderer(sdl, RenderAssets::fromDefinition(*def), true, true, spritesOfRooms(*def, def->roomOrder()));
+        // Every picture is decoded ahead, so entering a room never waits on
+        // it: first those the rooms place, then the object types' own.
+        std::vector<eng::SpriteId> first = spritesOfRooms(*def, def->roomOrder());
+        for (eng::SpriteId id : spritesOfTypes(*def)) first.push_back(id);
+        Renderer renderer(sdl, RenderAssets::fromDefinition(*def), true, true, first);
         WindowInput input;
         eng::World& world = session.world();
         world.attachBackend(&backend);

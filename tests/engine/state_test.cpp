@@ -417,6 +417,16 @@ TEST(SaveOnDisk, BackgroundFlushReadsTheLastSaveAndTellsALateFailure) {
     w.loadState("kalvorin");
     w.step();
     EXPECT_EQ(w.state<TestState>().velocidad.real(), 20);
+
+    // A folder that cannot be made is told the same way, with the reason.
+    std::ofstream(dir / "a-file") << "not a folder";
+    FolderSaveStore under((dir / "a-file" / "saves").string(), FolderSaveStore::Flush::Background);
+    std::string why;
+    EXPECT_TRUE(under.write("kalvorin", "{}", why));
+    under.finishWrites();
+    const std::vector<std::string> refused = under.takeLateFailures();
+    ASSERT_EQ(refused.size(), 1u);
+    EXPECT_NE(refused[0].find("Not a directory"), std::string::npos) << refused[0];
 }
 
 }  // namespace eng_disk
