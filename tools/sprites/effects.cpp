@@ -62,12 +62,14 @@ void paintOrbSpark(Canvas& c, int) {
     c.fill(circle(32, 32, 4), kWhite);
 }
 
-// Trail and view squares: a bright rim around a lighter core.
+// Trail and view squares: a faint, soft-edged outline, light in the
+// background. They are drawn in front of blocks and spikes in the player's
+// own colours, so nothing of them may read as a piece or a block.
 void paintSquare(Canvas& c, int) {
-    ShapeP q = roundRect(16, 16, 12, 12, 2.5f);
-    c.glow(q, 4, withAlpha(kWhite, 0.3f));
-    c.fill(q, withAlpha(kWhite, 0.55f));
-    c.fill(outline(offset(q, -1.5f), 3), kWhite);
+    ShapeP q = roundRect(16, 16, 11, 11, 3.5f);
+    c.glow(outline(q, 2), 4, withAlpha(kWhite, 0.16f));
+    c.fill(q, withAlpha(kWhite, 0.07f));
+    c.fill(outline(q, 1.5f), withAlpha(kWhite, 0.3f));
 }
 
 // A one-shot sparkle burst in the level's own colours, 24 frames.
