@@ -27,8 +27,8 @@ constexpr std::uint32_t kNearColour = 0xFFC840;  // #40C8FF
 
 // Frames of the tile sets (see the sprite generator's tiles.cpp).
 enum FarFrame : int { kFarGrid = 0, kFarTowerTop = 2, kFarBlock = 3, kFarArc = 6 };
-enum DetailFrame : int { kDottedLine = 3, kSpark = 7 };
-enum AccentFrame : int { kBar = 2, kDot = 5 };
+enum DetailFrame : int { kDottedLine = 3 };
+enum AccentFrame : int { kBar = 2, kStripLight = 8, kLightWash = 9 };
 
 using Cell = std::pair<long, long>;  // column, row
 
@@ -126,11 +126,14 @@ void dressLevelRoom(eng::RoomData& room) {
                 put(mid, "S_TILES_FONDO", kFarGrid, x, above - 3 * kCell);
         }
         if (empty(c, r + 1)) {
-            // A ceiling surface: lights hang under it in the player's colours.
+            // A ceiling surface: lights in the player's colours lie flat
+            // under it, nothing round or pointed that could pass for a piece.
             const double below = static_cast<double>(r + 1) * kCell;
             if (c % 4 == 1) put(colour1, "S_TILES_COLOR_1", kBar, x, below - kCell / 2);
-            if (c % 4 == 3) put(colour2, "S_TILES_COLOR_2", kDot, x, below - kCell / 4);
-            if (c % 12 == 7) put(details, "S_TILES_DETALLE", kSpark, x, below);
+            if (c % 4 == 3) {
+                put(colour2, "S_TILES_COLOR_2", kStripLight, x, below);
+                put(colour2, "S_TILES_COLOR_2", kLightWash, x, below);
+            }
         }
     }
     // The animated background, where the room has none of its own. Placed

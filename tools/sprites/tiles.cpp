@@ -97,11 +97,19 @@ void paintAccent(Canvas& c, int f) {
         case 6:
             c.fill(roundRect(32, 32, 20, 20, 2, 45), kWhite);
             break;
-        default:
+        case 7:
             for (int i = 0; i <= kT; i += 16) {
                 c.fill(rect(i - 1.f, 0, i + 1.f, kT), grey(1, 0.6f));
                 c.fill(rect(0, i - 1.f, kT, i + 1.f), grey(1, 0.6f));
             }
+            break;
+        case 8:  // a strip light flat against a ceiling: no round lamp, which would pass for an orb
+            c.glow(roundRect(32, 5, 20, 2.5f, 2.5f), 5, grey(1, 0.35f));
+            c.fill(roundRect(32, 5, 20, 2.5f, 2.5f), kWhite);
+            break;
+        default:  // the faint wash of light below it
+            c.fill(polygon({{14, 8}, {50, 8}, {62, kT}, {2, kT}}),
+                   Paint::linear({0, 8}, grey(1, 0.16f), {0, kT}, grey(1, 0)));
             break;
     }
 }
@@ -146,8 +154,8 @@ void paintFar(Canvas& c, int f) {
 void addTiles(Registry& r) {
     r.add({"S_TILES_BLOQUES", 16, kT, kT, 0, 0, std::nullopt, paintBlockFace});
     r.add({"S_TILES_DETALLE", 8, kT, kT, 0, 0, std::nullopt, paintDetail});
-    r.add({"S_TILES_COLOR_1", 8, kT, kT, 0, 0, std::nullopt, paintAccent});
-    r.add({"S_TILES_COLOR_2", 8, kT, kT, 0, 0, std::nullopt, paintAccent});
+    r.add({"S_TILES_COLOR_1", 10, kT, kT, 0, 0, std::nullopt, paintAccent});
+    r.add({"S_TILES_COLOR_2", 10, kT, kT, 0, 0, std::nullopt, paintAccent});
     r.add({"S_TILES_FONDO", 10, kT, kT, 0, 0, std::nullopt, paintFar});
 }
 
