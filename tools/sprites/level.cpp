@@ -56,18 +56,25 @@ void paintRemover(Canvas& c, int) {
     c.fill(outline(rect(1, 1, 63, 63), 2), withAlpha(kViolet, 0.7f));
 }
 
-// The end gate: a tall frame of light whose rungs run upward.
+// The end gate: an arch of chequered posts and banner, the finish line's own
+// pattern, round a wash of light; nothing like a portal's frame. Its frames
+// run a glint down the wash (the game shows the first).
 constexpr int kGateFrames = 8;
 void paintGate(Canvas& c, int f) {
-    ShapeP gate = outline(roundRect(64, 128, 44, 118, 22), 8);
-    c.glow(gate, 14, withAlpha(kYellow, 0.5f));
-    c.fill(roundRect(64, 128, 40, 114, 20), withAlpha(kYellow, 0.12f));
-    for (int i = 0; i < 6; ++i) {
-        float y = 236 - std::fmod(i * 40.f + f * 5.f, 232.f);
-        c.fill(intersect(roundRect(64, 128, 40, 114, 20), rect(0, y, 128, y + 4)), withAlpha(kWhite, 0.35f));
-    }
-    c.fill(gate, Paint::linear({0, 10}, kWhite, {0, 246}, kYellow));
-    c.fill(star(64, 128, 20, 7, 4, -90 + f * 11.25f), kWhite);
+    const float sq = 12, left = 14, right = 114, banner = 36;
+    ShapeP arch = unite(unite(rect(left, 0, left + 2 * sq, 256), rect(right - 2 * sq, 0, right, 256)),
+                        rect(left, 0, right, banner));
+    ShapeP inside = rect(left + 2 * sq, banner, right - 2 * sq, 256);
+    c.fill(inside, Paint::linear({0, banner}, withAlpha(kWhite, 0.24f), {0, 256}, withAlpha(kWhite, 0.04f)));
+    const float glint = banner + std::fmod(f * 28.f, 220.f);
+    c.fill(intersect(inside, rect(0, glint, 128, glint + 6)), withAlpha(kWhite, 0.18f));
+    c.glow(arch, 10, withAlpha(kWhite, 0.4f));
+    c.fill(arch, grey(0.1f));
+    for (int row = 0; row * sq < 256; ++row)
+        for (int col = 0; left + col * sq < right; ++col)
+            if ((row + col) % 2 == 0)
+                c.fill(intersect(rect(left + col * sq, row * sq, left + (col + 1) * sq, (row + 1) * sq), arch), kWhite);
+    c.fill(outline(arch, 1.5f), grey(0.75f));
 }
 
 void paintFinish(Canvas& c, int) {
