@@ -20,6 +20,7 @@ struct PlacedInstance {
     std::uint32_t blend = kWhite;
     std::string place;    // where it was defined, for error messages
     bool visible = true;  // false: starts hidden (its layer was)
+    int frame = 0;        // the sprite frame it starts on, as a room builder chose it
 };
 
 // One tile: a frame of a tileset sprite, its top-left corner at (x, y).

@@ -227,6 +227,7 @@ Instance* World::Impl::createInstance(TypeId type, double x, double y, const Pla
         i.yscale = placed->yscale;
         i.angle = placed->angle;
         i.blend = placed->blend;
+        i.frame = placed->frame;
         if (!placed->visible) i.visible = false;
     }
     ++aliveCount;
