@@ -41,6 +41,10 @@ std::uint32_t mix(long a, long b = 0) {
     return h;
 }
 
+bool isOneCellBlock(const eng::PlacedInstance& p) {
+    return p.type == "O_BLOQUE_SOLIDO" && std::lround(std::abs(p.xscale)) <= 1 && std::lround(std::abs(p.yscale)) <= 1;
+}
+
 std::set<Cell> solidCells(const eng::RoomData& room) {
     std::set<Cell> cells;
     for (const eng::PlacedInstance& p : room.instances) {
@@ -101,6 +105,23 @@ void farLayer(const eng::RoomData& room, eng::TileLayer& far) {
     }
 }
 
+// Each one-cell block shows the face for its solid neighbours, so that a
+// mass of blocks draws as one shape with its open sides rimmed. Beyond the
+// room counts as solid: the floor and the ceiling run on past its ends.
+void pickBlockFaces(eng::RoomData& room, const std::set<Cell>& solid) {
+    const long columns = std::lround(std::ceil(room.width / kCell));
+    const long rows = std::lround(std::ceil(room.height / kCell));
+    const auto solidAt = [&](long c, long r) {
+        return c < 0 || r < 0 || c >= columns || r >= rows || solid.count({c, r});
+    };
+    for (eng::PlacedInstance& p : room.instances) {
+        if (!isOneCellBlock(p)) continue;
+        const long c = std::lround(std::floor(p.x / kCell)), r = std::lround(std::floor(p.y / kCell));
+        p.frame = (solidAt(c, r - 1) ? kSolidAbove : 0) | (solidAt(c + 1, r) ? kSolidRight : 0) |
+                  (solidAt(c, r + 1) ? kSolidBelow : 0) | (solidAt(c - 1, r) ? kSolidLeft : 0);
+    }
+}
+
 }  // namespace
 
 void dressLevelRoom(eng::RoomData& room) {
@@ -151,6 +172,7 @@ void dressLevelRoom(eng::RoomData& room) {
         room.instances.insert(room.instances.begin(), bg);
     }
     for (eng::TileLayer* l : {&far, &mid, &colour2, &colour1, &details}) install(room, std::move(*l));
+    pickBlockFaces(room, solid);
 }
 
 }  // namespace game

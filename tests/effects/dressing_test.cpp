@@ -1,6 +1,7 @@
 // The level's tile dressing: five layers at the game's depths, nothing drawn
 // over a solid block's cell, a far layer wide enough for the parallax to
-// slide over the whole run, and the same tiles every time.
+// slide over the whole run, the same tiles every time, and each block's face
+// by its solid neighbours.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -78,6 +79,36 @@ TEST(LevelDressing, SameRoomSameTilesAndDressingTwiceAddsNothing) {
             EXPECT_EQ(a.tileLayers[i].tiles[k].frame, b.tileLayers[i].tiles[k].frame);
         }
     }
+}
+
+TEST(LevelDressing, EachBlockShowsTheFaceOfItsSolidSides) {
+    eng::RoomData room = corridor();
+    eng::PlacedInstance wide = fx::placed("O_BLOQUE_SOLIDO", 100 * 64.0, 5 * 64.0);
+    wide.xscale = 3;  // a stretched block keeps the face of a block alone
+    room.instances.push_back(wide);
+    game::dressLevelRoom(room);
+    const auto frameAt = [&](double x, double y) {
+        for (const eng::PlacedInstance& p : room.instances)
+            if (p.type == "O_BLOQUE_SOLIDO" && p.x == x && p.y == y) return p.frame;
+        ADD_FAILURE() << "no block at " << x << "," << y;
+        return -1;
+    };
+    using game::kSolidAbove, game::kSolidRight, game::kSolidBelow, game::kSolidLeft;
+    struct Case {
+        const char* what;
+        long column, row;
+        int frame;
+    } cases[] = {
+        {"ceiling: beyond the room above", 10, 0, kSolidAbove | kSolidRight | kSolidLeft},
+        {"ceiling's first block: beyond the room to its left", 0, 0, kSolidAbove | kSolidRight | kSolidLeft},
+        {"floor", 10, 9, kSolidRight | kSolidBelow | kSolidLeft},
+        {"floor under the step", 55, 9, kSolidAbove | kSolidRight | kSolidBelow | kSolidLeft},
+        {"the step's first block", 50, 8, kSolidRight | kSolidBelow},
+        {"the step's top", 55, 8, kSolidRight | kSolidBelow | kSolidLeft},
+        {"the step's last block", 59, 8, kSolidBelow | kSolidLeft},
+        {"stretched", 100, 5, 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(frameAt(c.column * 64.0, c.row * 64.0), c.frame) << c.what;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // Pieces sit on a 64 px grid with their origin at the top-left corner. The
 // cube's sprite is 128 px with its origin at the centre, so at its normal
 // size (scale 0.5) it fills one grid cell.
+#include <algorithm>
 #include <cmath>
 
 #include "sheet.h"
@@ -15,13 +16,49 @@ namespace {
 
 using namespace style;
 
-void paintBlock(Canvas& c, int) {
-    ShapeP body = rect(0, 0, 64, 64);
-    c.fill(body, Paint::linear({0, 0}, hex(0x1C2358), {0, 64}, hex(0x0B0D26)));
-    c.fill(outline(roundRect(32, 32, 27, 27, 3), 1.5f), withAlpha(kCyan, 0.35f));
-    c.fill(roundRect(32, 32, 8, 8, 1.5f), withAlpha(kCyan, 0.25f));
-    c.glow(outline(rect(0, 0, 64, 64), 4), 6, withAlpha(kCyan, 0.25f));
-    c.fill(outline(rect(1.5f, 1.5f, 62.5f, 62.5f), 3), hex(0xBDF6FF));
+// A solid block, one frame per set of solid neighbours (the sum of 1 above,
+// 2 right, 4 below, 8 left; the game's level dressing picks it), so that a
+// mass of blocks draws as one shape: only its open sides are rimmed, a
+// floor's top with a bright trim, a wall's side with a double line, an open
+// corner with a bracket. Frame 0, a block alone, is rimmed all round; inside
+// a mass a block shows only a faint panel.
+constexpr int kBlockFaces = 16;
+void paintBlock(Canvas& c, int solidSides) {
+    const bool up = !(solidSides & 1), right = !(solidSides & 2), down = !(solidSides & 4), left = !(solidSides & 8);
+    const Rgba rim = hex(0xBDF6FF);
+    c.fill(rect(0, 0, 64, 64), Paint::linear({0, 0}, hex(0x1C2358), {0, 64}, hex(0x0B0D26)));
+    if (!(up || right || down || left)) {
+        c.fill(outline(roundRect(32, 32, 24, 24, 3), 1), withAlpha(kCyan, 0.12f));
+        return;
+    }
+    c.fill(outline(roundRect(32, 32, 27, 27, 3), 1.5f), withAlpha(kCyan, 0.3f));
+    c.fill(roundRect(32, 32, 8, 8, 1.5f), withAlpha(kCyan, 0.22f));
+    if (up) {
+        c.glow(rect(0, 0, 64, 4), 6, withAlpha(kCyan, 0.35f));
+        c.fill(rect(0, 4, 64, 12), Paint::linear({0, 4}, withAlpha(kCyan, 0.3f), {0, 12}, withAlpha(kCyan, 0)));
+        c.fill(rect(0, 0, 64, 4), kWhite);
+    }
+    if (down) c.fill(rect(0, 61, 64, 64), rim);
+    if (left) {
+        c.fill(rect(0, 0, 3, 64), rim);
+        c.fill(rect(6, 0, 7.5f, 64), withAlpha(kCyan, 0.45f));
+    }
+    if (right) {
+        c.fill(rect(61, 0, 64, 64), rim);
+        c.fill(rect(56.5f, 0, 58, 64), withAlpha(kCyan, 0.45f));
+    }
+    // brackets where two open sides meet: an outer corner of the shape
+    const auto bracket = [&](float x, float y, float sx, float sy) {
+        c.fill(unite(rect(std::min(x, x + sx * 14), std::min(y, y + sy * 4), std::max(x, x + sx * 14),
+                          std::max(y, y + sy * 4)),
+                     rect(std::min(x, x + sx * 4), std::min(y, y + sy * 14), std::max(x, x + sx * 4),
+                          std::max(y, y + sy * 14))),
+               kWhite);
+    };
+    if (up && left) bracket(0, 0, 1, 1);
+    if (up && right) bracket(64, 0, -1, 1);
+    if (down && left) bracket(0, 64, 1, -1);
+    if (down && right) bracket(64, 64, -1, -1);
 }
 
 // A spike standing on the bottom of its cell; `tall` is its height in px.
@@ -99,7 +136,7 @@ void paintCubeBody(Canvas& c, int) { c.fill(outline(rect(8, 8, 120, 120), 2), wi
 }  // namespace
 
 void addLevel(Registry& r) {
-    r.add({"S_BLOQUE_SOLIDO", 1, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintBlock});
+    r.add({"S_BLOQUE_SOLIDO", kBlockFaces, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintBlock});
     r.add({"S_PELIGRO_01", 1, 64, 64, 0, 0, MaskBox{24, 28, 40, 64}, [](Canvas& c, int) { paintSpike(c, 58); }});
     r.add({"S_PELIGRO_02", 1, 64, 64, 0, 0, MaskBox{24, 46, 40, 64}, [](Canvas& c, int) { paintSpike(c, 28); }});
     r.add({"S_PISO", 2, 64, 64, 0, 0, MaskBox{0, 0, 64, 64}, paintFloor});
