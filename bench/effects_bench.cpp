@@ -1,5 +1,6 @@
-// The look of a level under load: N_KALVORIN_01's busiest stretch, played
-// with its completing input script, measured per step.
+// The look of a level under load: the busiest stretch of the level with the
+// most pieces (of those with a completing input script), played with that
+// script, measured per step.
 //   BM_BusiestStretchStep: one whole step, drawing into the draw list
 //     included (target median under 1 ms).
 //   BM_BusiestStretchWindowFrame: the step plus rendering it in a real window
@@ -14,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -32,7 +34,24 @@
 
 namespace {
 
-constexpr const char* kLevel = "N_KALVORIN_01";
+// The level room with a script beside it that places the most instances.
+const std::string& busiestLevel(const eng::GameDefinition& def) {
+    static const std::string name = [&] {
+        std::string best = "N_KALVORIN_01";
+        std::size_t most = 0;
+        for (const auto& e : std::filesystem::directory_iterator(std::string(KALVORIN_DATA_DIR) + "/levels")) {
+            std::filesystem::path p = e.path();
+            if (p.extension() != ".lvl" || !std::filesystem::exists(p.replace_extension(".input"))) continue;
+            const eng::RoomData* room = def.room(e.path().stem().string());
+            if (room && room->instances.size() > most) {
+                most = room->instances.size();
+                best = room->name;
+            }
+        }
+        return best;
+    }();
+    return name;
+}
 constexpr int kStretch = 120;  // steps in the stretch
 constexpr std::uint64_t kSeed = 1;
 
@@ -45,9 +64,9 @@ std::string readFile(const std::string& path) {
 
 // The level's completing script: KALVORIN_BENCH_SCRIPT, else the one beside
 // the level files. Without one the run is played with no input.
-std::vector<platform::ScriptEvent> levelScript() {
+std::vector<platform::ScriptEvent> levelScript(const std::string& level) {
     const char* env = std::getenv("KALVORIN_BENCH_SCRIPT");
-    const std::string path = env ? env : std::string(KALVORIN_DATA_DIR) + "/levels/" + kLevel + ".input";
+    const std::string path = env ? env : std::string(KALVORIN_DATA_DIR) + "/levels/" + level + ".input";
     platform::ScriptParseResult r = platform::parseInputScript(readFile(path));
     return r.error.empty() ? r.events : std::vector<platform::ScriptEvent>{};
 }
@@ -90,13 +109,14 @@ const Scene& busiestStretch() {
         game::assignFirstRoomDefaults(g);
         game::assignBootDefaults(g);
         g.ya = 0;
-        w.start(kLevel);
-        platform::ScriptPlayer player(levelScript());
+        const std::string& level = busiestLevel(*s.def);
+        w.start(level);
+        platform::ScriptPlayer player(levelScript(level));
         std::vector<eng::World> snapshots;
         std::vector<platform::ScriptPlayer> scripts;
         std::vector<std::size_t> active;
         const std::int64_t limit = bench::proofRun() ? 2 * kStretch : 60 * 120;
-        while (w.roomName() == kLevel && w.stepCount() < limit) {
+        while (w.roomName() == level && w.stepCount() < limit) {
             if (w.stepCount() % kStretch == 0) {
                 snapshots.push_back(w);
                 scripts.push_back(player);
@@ -108,8 +128,8 @@ const Scene& busiestStretch() {
             if (active.size() < snapshots.size()) active.push_back(0);
             active.back() += n;
         }
-        std::fprintf(stderr, "played %lld steps of %s, %s\n", static_cast<long long>(w.stepCount()), kLevel,
-                     w.roomName() == kLevel ? "not finished" : "finished");
+        std::fprintf(stderr, "played %lld steps of %s, %s\n", static_cast<long long>(w.stepCount()), level.c_str(),
+                     w.roomName() == level ? "not finished" : "finished");
         std::size_t best = 0;
         for (std::size_t i = 0; i < active.size(); ++i)
             if (active[i] > active[best]) best = i;

@@ -1,6 +1,7 @@
 // A whole headless run of N_KALVORIN_01: entered from a menu, played with its
 // completing input script, to the step the completion object appears (about
-// 4350 steps, 72 seconds of play). Target: well under a second.
+// 4350 steps, 72 seconds of play). Target: 1000 times faster than real
+// time or more (x_real_time), some 72 ms.
 //   BM_WholeRunOfKalvorinLevel1: the run, from a fresh world each time.
 // And the level loader on a long level (some 320 KB, 400 sections): its time
 // grows with the file's size, not with the cells times the sections.
@@ -51,6 +52,10 @@ void BM_WholeRunOfKalvorinLevel1(benchmark::State& state) {
         steps = world.stepCount();
     }
     state.counters["steps"] = static_cast<double>(steps);
+    // Seconds of play per second of running: the target is 1000 or more.
+    state.counters["x_real_time"] =
+        benchmark::Counter(static_cast<double>(steps) / game::kStepsPerSecond * static_cast<double>(state.iterations()),
+                           benchmark::Counter::kIsRate);
     if (!finished) state.SkipWithError("the run did not reach the finish");
 }
 // A proof run stops after its first iteration, which alone outlasts the time.
