@@ -129,7 +129,7 @@ int main(int argc, char** argv) {
             if (sigma == kCurveSigma) points.push_back({room, static_cast<double>(r.finished) / r.runs});
             std::cout << "sigma " << sigma << ": " << r.finished << "/" << r.runs << " completed (" << std::fixed
                       << std::setprecision(1) << 100.0 * r.finished / r.runs << "%)\n"
-                      << std::defaultfloat << std::flush;
+                      << std::defaultfloat << std::setprecision(6) << std::flush;
         }
     }
     if (!curve.empty()) {

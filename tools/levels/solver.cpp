@@ -33,7 +33,7 @@ public:
     Search(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, const SolverSettings& s)
         : s_(s), began_(std::chrono::steady_clock::now()) {
         const LevelRun start(std::move(def), room);
-        for (int k = 0; k < (s.margin > 0 ? kPlays : 1); ++k) {
+        for (std::size_t k = 0; k < (s.margin > 0 ? kPlays : 1); ++k) {
             start_.runs.push_back(start);
             start_.done.push_back(false);
         }
