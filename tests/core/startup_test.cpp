@@ -1,6 +1,7 @@
 // Start-up on the real rooms: defaults, the splash and loading times, the
 // saved slot across two runs, bad slots, and quitting with the slot written.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -172,12 +173,14 @@ TEST(FirstStart, LoadingRoomRunsAtSpeedZeroFromTheBarsFirstStep) {
     EXPECT_TRUE(run.state().dimension == 0);
 }
 
-// A fresh save folder per test, removed afterwards.
+// A fresh save folder per test and process (two suites may run at once on one
+// machine), removed afterwards.
 class SaveFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("kalvorin-core-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        dir =
+            fs::temp_directory_path() / ("kalvorin-core-" + std::to_string(::getpid()) + "-" +
+                                         std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }

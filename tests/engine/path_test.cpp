@@ -2,6 +2,7 @@
 // where it stood, looping without a jump, its hit area moving with it, and
 // the path kept in snapshots.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -78,7 +79,7 @@ TEST(Paths, ASnapshotCarriesThePathAndEndingItStops) {
 }
 
 TEST(Paths, BadFilesAddNoPathAndSayWhy) {
-    const auto dir = std::filesystem::temp_directory_path() / "kalvorin_paths_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("kalvorin_paths_test-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     struct Case {
         const char* text;
