@@ -80,27 +80,29 @@ void inkOutline(Canvas& c, const ShapeP& body, const ShapeP& pattern) {
 }
 
 // ---- ship: a hull seen from the side, nose to the right, with the cockpit
-// well on top where the cube rider sits. 5 hulls x 10 motifs.
+// well on top where the cube rider sits. 5 hulls x 10 motifs. The hull lies
+// about the origin, within the ship's mask, so a ship at rest stands on its
+// hull, not in the floor.
 constexpr int kShips = 50;
 
 ShapeP shipHull(int n) {
     switch (n % 5) {
         case 0:
-            return polygon({{8, 84}, {22, 62}, {50, 62}, {58, 72}, {84, 72}, {122, 86}, {100, 104}, {16, 104}});
+            return polygon({{8, 72}, {22, 50}, {50, 50}, {58, 60}, {84, 60}, {122, 74}, {100, 92}, {16, 92}});
         case 1:
-            return unite(polygon({{6, 70}, {40, 66}, {60, 74}, {82, 74}, {124, 90}, {88, 106}, {12, 102}}),
-                         polygon({{6, 60}, {24, 60}, {36, 74}, {10, 80}}));
+            return unite(polygon({{6, 58}, {40, 54}, {60, 62}, {82, 62}, {124, 78}, {88, 94}, {12, 90}}),
+                         polygon({{6, 48}, {24, 48}, {36, 62}, {10, 68}}));
         case 2:
-            return roundRect(66, 88, 56, 16, 14);
+            return roundRect(66, 76, 56, 16, 14);
         case 3:
-            return unite(polygon({{10, 94}, {30, 68}, {54, 70}, {62, 78}, {96, 78}, {124, 92}, {96, 106}, {18, 106}}),
-                         polygon({{20, 66}, {42, 54}, {46, 70}}));
+            return unite(polygon({{10, 82}, {30, 56}, {54, 58}, {62, 66}, {96, 66}, {124, 80}, {96, 94}, {18, 94}}),
+                         polygon({{20, 54}, {42, 42}, {46, 58}}));
         default:
-            return unite(roundRect(60, 90, 52, 13, 6), polygon({{80, 78}, {124, 90}, {80, 102}}));
+            return unite(roundRect(60, 78, 52, 13, 6), polygon({{80, 66}, {124, 78}, {80, 90}}));
     }
 }
 
-ShapeP shipPattern(int n) { return intersect(motif(n / 5, 70, 88, 52), offset(shipHull(n), -8)); }
+ShapeP shipPattern(int n) { return intersect(motif(n / 5, 70, 76, 52), offset(shipHull(n), -8)); }
 
 void shipLayer1(Canvas& c, int n) { c.fill(shipHull(n), kBodyPaint); }
 void shipLayer2(Canvas& c, int n) { c.fill(shipPattern(n), kPatternPaint); }
@@ -108,9 +110,9 @@ void shipLayer3(Canvas& c, int n) {
     ShapeP hull = shipHull(n);
     inkOutline(c, hull, shipPattern(n));
     // exhaust at the back, a porthole at the front
-    c.fill(roundRect(12, 90, 5, 8, 2), kInk);
-    c.fill(circle(100, 88, 5.5f), kInk);
-    c.fill(circle(101.5f, 86.5f, 2), kWhite);
+    c.fill(roundRect(12, 78, 5, 8, 2), kInk);
+    c.fill(circle(100, 76, 5.5f), kInk);
+    c.fill(circle(101.5f, 74.5f, 2), kWhite);
 }
 
 // ---- ball: a disc that rolls, so every motif is lopsided enough to show
