@@ -69,24 +69,32 @@ void World::cullRegions(const std::vector<Region>& bands, const Instance* except
     for (const Region& b : bands) rects.push_back(normalised(b.x, b.y, b.w, b.h));
     m.syncIndex();
     // An instance in the window ends active whatever the bands did to it, so
-    // only the parts of the bands outside the window need visiting.
-    std::vector<std::uint32_t> c, piece;
+    // only the parts of the bands outside the window need visiting. Most of
+    // what they meet reaches into the window (a floor row along its edge):
+    // told by the box filed in the index, before anything else is looked at.
+    std::vector<std::uint32_t> piece;
+    std::vector<std::uint32_t> off;
     for (const Rect& band : rects) {
         for (const Rect& r : minus(band, win)) {
-            m.candidates(r, true, piece);
-            c.insert(c.end(), piece.begin(), piece.end());
+            piece.clear();
+            m.activeIndex.query(r.x1, r.y1, r.x2, r.y2, piece);
+            for (std::uint32_t k : piece) {
+                const auto& p = priv(*m.inst(k));
+                const Instance::Box filed{p.boxL, p.boxT, p.boxR, p.boxB};
+                if (p.boxL > r.x2 || p.boxR < r.x1 || p.boxT > r.y2 || p.boxB < r.y1 || boxInRect(filed, win)) continue;
+                off.push_back(k);
+            }
         }
     }
-    std::sort(c.begin(), c.end());
-    c.erase(std::unique(c.begin(), c.end()), c.end());
-    std::vector<Instance*> off;
-    for (std::uint32_t k : c) {
+    std::sort(off.begin(), off.end());
+    off.erase(std::unique(off.begin(), off.end()), off.end());
+    std::erase_if(off, [&](std::uint32_t k) {
         Instance* i = m.inst(k);
         const Instance::Box b = m.shape(*i).box;
-        if (i == except || boxInRect(b, win)) continue;
-        if (std::any_of(rects.begin(), rects.end(), [&](const Rect& r) { return boxInRect(b, r); })) off.push_back(i);
-    }
-    for (Instance* i : off) m.setActive(*i, false);
+        return i == except || boxInRect(b, win) ||
+               std::none_of(rects.begin(), rects.end(), [&](const Rect& r) { return boxInRect(b, r); });
+    });
+    for (std::uint32_t k : off) m.setActive(*m.inst(k), false);
     activateRegion(window.x, window.y, window.w, window.h);
 }
 

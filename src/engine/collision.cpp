@@ -182,8 +182,8 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
     (active ? activeIndex : inactiveIndex).query(r.x1, r.y1, r.x2, r.y2, out);
     // Cells reach past the rectangle: drop what its filed box cannot touch
     // before sorting what is left into creation order.
-    std::vector<ListEntry> keep;
-    keep.reserve(out.size());
+    std::vector<ListEntry>& keep = keepScratch;
+    keep.clear();
     for (std::uint32_t s : out) {
         const auto& p = priv(*inst(s));
         if (p.boxL > r.x2 || p.boxR < r.x1 || p.boxT > r.y2 || p.boxB < r.y1) continue;

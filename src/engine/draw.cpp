@@ -31,11 +31,9 @@ Rect visibleRect(const View& v) {
 
 // A generous box of the sprite as drawn, for culling to the view.
 Instance::Box spriteBox(const Impl& m, const Instance& i) {
-    const SpriteInfo* s = m.spriteInfo(i.sprite);
+    const Impl::SpriteReach* s = m.reachOf(i.sprite);
     if (!s) return Instance::Box{i.x, i.y, i.x, i.y};
-    const double ext =
-        std::hypot(std::max(s->xorigin, s->width - s->xorigin), std::max(s->yorigin, s->height - s->yorigin)) *
-        std::max(std::fabs(i.xscale), std::fabs(i.yscale));
+    const double ext = s->ext * std::max(std::fabs(i.xscale), std::fabs(i.yscale));
     return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
 }
 
@@ -81,7 +79,9 @@ double World::Impl::maxSpriteReach() const {
     if (drawMargin < 0 || drawMarginFor != def->sprites().size()) {
         drawMarginFor = def->sprites().size();
         drawMargin = 0;
-        for (const SpriteInfo& s : def->sprites()) drawMargin = std::max(drawMargin, std::hypot(s.width, s.height));
+        for (const SpriteInfo& s : def->sprites())
+            if (const double reach = std::hypot(s.width, s.height); reach <= kNarrowReach)
+                drawMargin = std::max(drawMargin, reach);
     }
     return drawMargin;
 }

@@ -112,10 +112,13 @@ std::uint8_t World::Impl::classify(const Instance& i) const {
         const bool still = frames == 1 && i.animSpeed == std::floor(i.animSpeed) && i.frame >= 0 && i.frame < 1;
         if ((!still && i.animSpeed != 0) || typeInfo(priv(i).type).defines(Event::AnimationEnd)) n |= kNeedAnimation;
     }
-    bool farOrigin = false;
-    if (const SpriteInfo* s = spriteInfo(i.sprite))
+    bool farOrigin = false, large = false;
+    if (const SpriteInfo* s = spriteInfo(i.sprite)) {
         farOrigin = s->xorigin < 0 || s->xorigin > s->width || s->yorigin < 0 || s->yorigin > s->height;
-    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite || farOrigin) n |= kNeedWideDraw;
+        large = reachOf(i.sprite)->large;
+    }
+    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite || farOrigin || large)
+        n |= kNeedWideDraw;
     return n;
 }
 
@@ -319,6 +322,19 @@ void World::Impl::error(std::string e) {
 }
 
 const SpriteInfo* World::Impl::spriteInfo(SpriteId s) const { return def->spriteInfo(s); }
+
+const World::Impl::SpriteReach* World::Impl::reachOf(SpriteId s) const {
+    const std::vector<SpriteInfo>& all = def->sprites();
+    if (spriteReach.size() != all.size()) {
+        spriteReach.clear();
+        for (const SpriteInfo& i : all)
+            spriteReach.push_back(
+                {std::hypot(std::max(i.xorigin, i.width - i.xorigin), std::max(i.yorigin, i.height - i.yorigin)),
+                 std::hypot(i.width, i.height) > kNarrowReach});
+    }
+    if (s < 0 || static_cast<std::size_t>(s) >= spriteReach.size()) return nullptr;
+    return &spriteReach[static_cast<std::size_t>(s)];
+}
 
 // ---------------------------------------------------------------- instances
 

@@ -108,6 +108,9 @@ enum Need : std::uint8_t {
     kNeedWideDraw = 4,   // drawn beyond what its box in the index suggests
 };
 inline constexpr int kNeedCount = 3;
+// Sprites that reach further than this (backdrops, whole screens) are drawn
+// from the wide list, so the view's lookup in the index stays near the view.
+inline constexpr double kNarrowReach = 300;
 
 enum class RoomChange : std::uint8_t { None, Goto, Restart };
 
@@ -129,6 +132,14 @@ struct World::Impl {
     std::array<DispatchList, kNeedCount> needLists;
     std::vector<std::uint32_t> touchedNow;  // handed to game code since the step began
     bool afterMotion = false;
+    // Per sprite: how far its picture reaches from its origin, unscaled, and
+    // whether it is drawn from the wide list (see kNarrowReach).
+    struct SpriteReach {
+        double ext = 0;
+        bool large = false;
+    };
+    mutable std::vector<SpriteReach> spriteReach;
+    const SpriteReach* reachOf(SpriteId s) const;
     mutable double drawMargin = -1;            // how far a sprite can reach from its box
     mutable std::size_t drawMarginFor = 0;     // for this many sprites
     mutable std::vector<DispatchList> byType;  // active instances of exactly that type (refreshed when read)
@@ -140,6 +151,7 @@ struct World::Impl {
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
     int handlerDepth = 0;
     std::vector<std::uint32_t> scratch;
+    std::vector<ListEntry> keepScratch;  // candidates' own, reused
 
     // ---- room ----
     int roomIndex = -1;  // in the room order; -1 when not in it
