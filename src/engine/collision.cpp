@@ -190,7 +190,7 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
         // Many instances of a kind crowd one spot (an orb's sparks): leave
         // out those no collision wants before sorting.
         if (wanted && std::none_of(wanted->collisions.begin(), wanted->collisions.end(),
-                                   [&](const TypeInfo::Collision& c) { return inst(s)->isA(c.other); }))
+                                   [&](const TypeInfo::Collision& c) { return isA(priv(*inst(s)).type, c.other); }))
             continue;
         keep.push_back(ListEntry{p.serial, s});
     }
@@ -338,7 +338,8 @@ void World::Impl::runCollisions() {
             for (std::size_t k = 0; k < near.size();) {
                 Instance* o = inst(near[k++]);
                 if (!self.alive() || !self.active()) break;
-                if (o == &self || !o->alive() || o->serial() >= joinedBefore || !o->active() || !o->isA(c.other))
+                if (o == &self || !o->alive() || o->serial() >= joinedBefore || !o->active() ||
+                    !isA(priv(*o).type, c.other))
                     continue;
                 if (!shapesOverlap(shape(self), shape(*o))) continue;
                 const std::uint64_t handled = o->serial();

@@ -23,6 +23,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw_list.h"
@@ -284,7 +285,13 @@ public:
 
 private:
     std::vector<TypeInfo> types_;
-    std::map<std::string, TypeId, std::less<>> names_;
+    // Looked up by name every step by game code: hashed, and by a view of
+    // the name without making a string of it.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, TypeId, NameHash, std::equal_to<>> names_;
     template <class T>
     static TypeId& slot() {
         static TypeId id = kNoType;

@@ -50,20 +50,39 @@ DispatchList& World::Impl::typeList(TypeId t) {
     return byType[n];
 }
 
-const std::vector<TypeId>& World::Impl::familyOf(TypeId t) const {
+const World::Impl::TypeTables& World::Impl::tables() const {
     const TypeRegistry& reg = TypeRegistry::global();
-    if (familiesFor != reg.size()) {
-        // Types register lazily; rebuild when the registry has grown.
-        families.assign(reg.size(), {});
-        for (std::size_t i = 0; i < reg.size(); ++i) {
-            for (TypeId a = static_cast<TypeId>(i); a != kNoType; a = reg.info(a).parent)
-                families[static_cast<std::size_t>(a)].push_back(static_cast<TypeId>(i));
+    if (!typeTables || typeTables->count != reg.size()) {
+        // Types register lazily; rebuilt when the registry has grown.
+        auto t = std::make_shared<TypeTables>();
+        const std::size_t n = reg.size();
+        t->count = n;
+        t->families.assign(n, {});
+        t->descends.assign(n * n, 0);
+        for (std::size_t i = 0; i < n; ++i) {
+            for (TypeId a = static_cast<TypeId>(i); a != kNoType; a = reg.info(a).parent) {
+                t->families[static_cast<std::size_t>(a)].push_back(static_cast<TypeId>(i));
+                t->descends[i * n + static_cast<std::size_t>(a)] = 1;
+            }
         }
-        familiesFor = reg.size();
+        typeTables = std::move(t);
     }
+    return *typeTables;
+}
+
+const std::vector<TypeId>& World::Impl::familyOf(TypeId t) const {
+    const TypeTables& tt = tables();
     static const std::vector<TypeId> none;
-    if (t < 0 || static_cast<std::size_t>(t) >= families.size()) return none;
-    return families[static_cast<std::size_t>(t)];
+    if (t < 0 || static_cast<std::size_t>(t) >= tt.families.size()) return none;
+    return tt.families[static_cast<std::size_t>(t)];
+}
+
+bool World::Impl::isA(TypeId t, TypeId ancestor) const {
+    const TypeTables& tt = tables();
+    if (t < 0 || ancestor < 0 || static_cast<std::size_t>(t) >= tt.count ||
+        static_cast<std::size_t>(ancestor) >= tt.count)
+        return TypeRegistry::global().isA(t, ancestor);
+    return tt.descends[static_cast<std::size_t>(t) * tt.count + static_cast<std::size_t>(ancestor)] != 0;
 }
 
 void World::Impl::list(Instance& i) {

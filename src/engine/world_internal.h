@@ -235,8 +235,15 @@ struct World::Impl {
     const TypeInfo& typeInfo(TypeId t) const { return TypeRegistry::global().info(t); }
     DispatchList& typeList(TypeId t);
     const std::vector<TypeId>& familyOf(TypeId t) const;  // t and its descendants
-    mutable std::vector<std::vector<TypeId>> families;
-    mutable std::size_t familiesFor = 0;
+    bool isA(TypeId t, TypeId ancestor) const;            // the registry's answer, from a table
+    // Built from the registry when it has grown; shared by a world's copies.
+    struct TypeTables {
+        std::size_t count = 0;
+        std::vector<std::vector<TypeId>> families;  // [t]: t and its descendants
+        std::vector<std::uint8_t> descends;         // [t * count + a]: t is a or one of its descendants
+    };
+    mutable std::shared_ptr<const TypeTables> typeTables;
+    const TypeTables& tables() const;
 
     Instance* createInstance(TypeId type, double x, double y, const PlacedInstance* placed);
     void setActive(Instance& i, bool on);
