@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "core/defaults.h"
@@ -17,8 +18,8 @@ std::string writeScript(const std::vector<Tap>& taps, const std::string& heading
     for (std::string line; std::getline(lines, line);) out << "# " << line << "\n";
     out << "\n";
     for (const Tap& t : normalised(taps)) {
-        out << t.step << " press " << kPressX << " " << kPressY << "\n";
-        out << t.step + t.hold << " release " << kPressX << " " << kPressY << "\n";
+        out << t.step << " press " << t.x << " " << t.y << "\n";
+        out << t.step + t.hold << " release " << t.x << " " << t.y << "\n";
     }
     return out.str();
 }
@@ -37,20 +38,30 @@ ScriptTaps readScript(const std::string& path) {
         r.error = path + ": " + parsed.error;
         return r;
     }
-    std::int64_t pressed = -1;  // the open press's step
+    std::optional<Tap> open;  // the press not yet released
     for (const platform::ScriptEvent& e : parsed.events) {
         const std::string where = path + ": line " + std::to_string(e.line) + ": ";
-        if (e.kind == platform::ScriptEventKind::Press && pressed < 0) {
-            pressed = e.step;
-        } else if (e.kind == platform::ScriptEventKind::Release && pressed >= 0 && e.step > pressed) {
-            r.taps.push_back({pressed, static_cast<int>(e.step - pressed)});
-            pressed = -1;
+        using Kind = platform::ScriptEventKind;
+        const std::int64_t lastPressStep = open ? open->step : r.taps.empty() ? -1 : r.taps.back().step;
+        const std::int64_t lastReleaseStep = r.taps.empty() ? -1 : r.taps.back().step + r.taps.back().hold;
+        const bool afterMove = !r.steers.empty() && r.steers.back().step == e.step;
+        if (e.kind == Kind::Press && !open && !afterMove) {
+            open = Tap{e.step, 0, e.x, e.y};
+        } else if (e.kind == Kind::Release && open && !afterMove && e.step > open->step && e.x == open->x &&
+                   e.y == open->y) {
+            open->hold = static_cast<int>(e.step - open->step);
+            r.taps.push_back(*open);
+            open.reset();
+        } else if (e.kind == Kind::Move && e.step != lastPressStep && e.step != lastReleaseStep) {
+            r.steers.push_back({e.step, e.x, e.y});
         } else {
-            r.error = where + "only presses, each released a step or more later, can be measured";
+            r.error = where +
+                      "only presses, each released a step or more later at its place, and moves on steps of "
+                      "their own can be measured";
             return r;
         }
     }
-    if (pressed >= 0) r.error = path + ": the last press is never released";
+    if (open) r.error = path + ": the last press is never released";
     return r;
 }
 
@@ -75,18 +86,29 @@ LevelRun::LevelRun(std::shared_ptr<const eng::GameDefinition> def, const std::st
     world_.start(room_);
 }
 
-void LevelRun::step(const std::vector<Tap>& taps) {
+void LevelRun::step(const std::vector<Tap>& taps, const std::vector<Steer>& steers) {
     const std::int64_t next = world_.stepCount() + 1;
+    auto s = std::lower_bound(steers.begin(), steers.end(), next,
+                              [](const Steer& m, std::int64_t step) { return m.step < step; });
+    for (; s != steers.end() && s->step == next; ++s) {
+        eng::InputEvent e;
+        e.kind = eng::InputEventKind::PointerMove;
+        e.x = s->x;
+        e.y = s->y;
+        world_.queueInput(e);
+    }
     // The last tap pressed at or before the coming step.
     auto it = std::upper_bound(taps.begin(), taps.end(), next, [](std::int64_t s, const Tap& t) { return s < t.step; });
-    stepHeld(it != taps.begin() && next < (it - 1)->step + (it - 1)->hold);
+    if (it == taps.begin()) return stepHeld(false);
+    const Tap& t = *(it - 1);
+    stepHeld(next < t.step + t.hold, t.x, t.y);
 }
 
-void LevelRun::stepHeld(bool held) {
+void LevelRun::stepHeld(bool held, double x, double y) {
     if (held != held_) {
         eng::InputEvent e;
-        e.x = kPressX;
-        e.y = kPressY;
+        e.x = x;
+        e.y = y;
         e.kind = held ? eng::InputEventKind::PointerDown : eng::InputEventKind::PointerUp;
         world_.queueInput(e);
         held_ = held;
@@ -101,9 +123,9 @@ std::optional<Outcome> LevelRun::outcome() const {
     return std::nullopt;
 }
 
-RunResult LevelRun::runTo(const std::vector<Tap>& taps, std::int64_t limit) {
+RunResult LevelRun::runTo(const std::vector<Tap>& taps, std::int64_t limit, const std::vector<Steer>& steers) {
     while (world_.stepCount() < limit) {
-        step(taps);
+        step(taps, steers);
         if (const auto o = outcome()) return {*o, world_.stepCount()};
     }
     return {Outcome::TimedOut, world_.stepCount()};

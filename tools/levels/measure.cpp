@@ -17,12 +17,20 @@ constexpr std::int64_t kSettle = 40;
 
 }  // namespace
 
-ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps)
-    : taps_(normalised(std::move(taps))) {
+namespace {
+std::vector<Steer> byStep(std::vector<Steer> steers) {
+    std::stable_sort(steers.begin(), steers.end(), [](const Steer& a, const Steer& b) { return a.step < b.step; });
+    return steers;
+}
+}  // namespace
+
+ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps,
+                   std::vector<Steer> steers)
+    : taps_(normalised(std::move(taps))), steers_(byStep(std::move(steers))) {
     LevelRun run(std::move(def), room);
     checkpoints_.push_back(run);
     while (run.stepCount() < kStepLimit) {
-        run.step(taps_);
+        run.step(taps_, steers_);
         if (run.stepCount() % kHashEvery == 0) hashes_.push_back(playSignature(run.world()));
         if (const auto o = run.outcome()) {
             result_ = {*o, run.stepCount()};
@@ -32,24 +40,29 @@ ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::st
     }
 }
 
-bool ProofRun::finishesWith(const std::vector<Tap>& changed) const {
+bool ProofRun::finishesWith(const std::vector<Tap>& changed, std::vector<Steer> changedSteers) const {
     const std::vector<Tap> taps = normalised(changed);
+    const std::vector<Steer> steers = byStep(std::move(changedSteers));
     // The first step where the two scripts differ, and the last.
     std::int64_t first = kStepLimit, last = 0;
-    auto mark = [&](const Tap& t) {
-        first = std::min(first, t.step);
-        last = std::max(last, t.step + t.hold);
+    auto mark = [&](std::int64_t from, std::int64_t to) {
+        first = std::min(first, from);
+        last = std::max(last, to);
     };
     for (const Tap& t : taps)
-        if (std::find(taps_.begin(), taps_.end(), t) == taps_.end()) mark(t);
+        if (std::find(taps_.begin(), taps_.end(), t) == taps_.end()) mark(t.step, t.step + t.hold);
     for (const Tap& t : taps_)
-        if (std::find(taps.begin(), taps.end(), t) == taps.end()) mark(t);
+        if (std::find(taps.begin(), taps.end(), t) == taps.end()) mark(t.step, t.step + t.hold);
+    for (const Steer& m : steers)
+        if (std::find(steers_.begin(), steers_.end(), m) == steers_.end()) mark(m.step, m.step);
+    for (const Steer& m : steers_)
+        if (std::find(steers.begin(), steers.end(), m) == steers.end()) mark(m.step, m.step);
     if (first == kStepLimit) return finishes();
     const std::size_t from =
         static_cast<std::size_t>(std::clamp<std::int64_t>((first - 1) / kEvery, 0, checkpoints_.size() - 1));
     LevelRun run = checkpoints_[from];
     while (run.stepCount() < kStepLimit) {
-        run.step(taps);
+        run.step(taps, steers);
         if (const auto o = run.outcome()) return *o == Outcome::Finished;
         // Past every change and the same play as the proof's: the same end.
         const auto k = static_cast<std::size_t>(run.stepCount() / kHashEvery - 1);
@@ -60,21 +73,26 @@ bool ProofRun::finishesWith(const std::vector<Tap>& changed) const {
     return false;
 }
 
-std::vector<Window> windows(const ProofRun& proof, int reach) {
-    std::vector<Window> out;
-    const std::vector<Tap>& taps = proof.taps();
-    for (std::size_t i = 0; i < taps.size(); ++i) {
-        Window w;
-        w.tap = taps[i];
-        std::vector<Tap> changed = taps;
+namespace {
+
+Tap tapOf(const Tap& t) { return t; }
+Tap tapOf(const Steer& m) { return {m.step, 0}; }
+
+// The windows of a proof's presses or its moves: `finishes` plays the proof
+// with the list of them changed.
+template <typename Item, typename Finishes>
+void addWindows(std::vector<Window>& out, const std::vector<Item>& items, int reach, bool move, Finishes finishes) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        Window w{tapOf(items[i]), move};
+        std::vector<Item> changed = items;
         changed.erase(changed.begin() + static_cast<std::ptrdiff_t>(i));
-        w.decisive = !proof.finishesWith(changed);
+        w.decisive = !finishes(changed);
         auto farthest = [&](int sign) {
             int d = 0;
             for (; d < reach; ++d) {
-                std::vector<Tap> moved = taps;
-                moved[i].step += sign * (d + 1);
-                if (moved[i].step < 1 || !proof.finishesWith(moved)) break;
+                std::vector<Item> shifted = items;
+                shifted[i].step += sign * (d + 1);
+                if (shifted[i].step < 1 || !finishes(shifted)) break;
             }
             return d;
         };
@@ -84,6 +102,15 @@ std::vector<Window> windows(const ProofRun& proof, int reach) {
         }
         out.push_back(w);
     }
+}
+
+}  // namespace
+
+std::vector<Window> windows(const ProofRun& proof, int reach) {
+    std::vector<Window> out;
+    addWindows(out, proof.taps(), reach, false, [&](const std::vector<Tap>& t) { return proof.finishesWith(t); });
+    addWindows(out, proof.steers(), reach, true,
+               [&](const std::vector<Steer>& s) { return proof.finishesWith(proof.taps(), s); });
     return out;
 }
 
@@ -94,7 +121,9 @@ Rate completionRate(const ProofRun& proof, double sigma, int runs, std::uint64_t
     for (int n = 0; n < runs; ++n) {
         std::vector<Tap> moved = proof.taps();
         for (Tap& t : moved) t.step = std::max<std::int64_t>(1, t.step + std::llround(offset(random)));
-        if (proof.finishesWith(moved)) ++r.finished;
+        std::vector<Steer> steered = proof.steers();
+        for (Steer& m : steered) m.step = std::max<std::int64_t>(1, m.step + std::llround(offset(random)));
+        if (proof.finishesWith(moved, std::move(steered))) ++r.finished;
     }
     return r;
 }

@@ -33,13 +33,13 @@ int usage(const std::string& why) {
 // Each decisive press's window, and the tightest.
 void printWindows(const levels::ProofRun& proof, int reach) {
     int tightest = reach;
-    std::cout << "decisive presses (step: early/late window in steps):\n";
+    std::cout << "decisive presses and moves (m) (step: early/late window in steps):\n";
     int column = 0;
     for (const levels::Window& w : levels::windows(proof, reach)) {
         if (!w.decisive) continue;
         tightest = std::min({tightest, w.early, w.late});
-        std::cout << "  " << std::setw(5) << w.tap.step << ": -" << std::setw(2) << std::left << w.early << " +"
-                  << std::setw(2) << w.late << std::right << ((++column % 6 == 0) ? "\n" : "");
+        std::cout << (w.move ? " m" : "  ") << std::setw(5) << w.tap.step << ": -" << std::setw(2) << std::left
+                  << w.early << " +" << std::setw(2) << w.late << std::right << ((++column % 6 == 0) ? "\n" : "");
     }
     if (column % 6 != 0) std::cout << "\n";
     std::cout << "tightest window: +-" << tightest << " steps\n";
@@ -111,8 +111,9 @@ int main(int argc, char** argv) {
             ++failures;
             continue;
         }
-        const levels::ProofRun proof(def, room, script.taps);
+        const levels::ProofRun proof(def, room, script.taps, script.steers);
         std::cout << "== " << room << ": " << proof.taps().size() << " presses, ";
+        if (!proof.steers().empty()) std::cout << proof.steers().size() << " moves, ";
         if (!proof.finishes()) {
             std::cout << "the proof script does not finish (it "
                       << (proof.result().outcome == levels::Outcome::Died ? "dies" : "runs out") << " at step "
