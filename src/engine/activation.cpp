@@ -79,9 +79,8 @@ void World::cullRegions(const std::vector<Region>& bands, const Instance* except
             piece.clear();
             m.activeIndex.query(r.x1, r.y1, r.x2, r.y2, piece);
             for (std::uint32_t k : piece) {
-                const auto& p = priv(*m.inst(k));
-                const Instance::Box filed{p.boxL, p.boxT, p.boxR, p.boxB};
-                if (p.boxL > r.x2 || p.boxR < r.x1 || p.boxT > r.y2 || p.boxB < r.y1 || boxInRect(filed, win)) continue;
+                const Instance::Box& b = m.slots[k].filed;
+                if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1 || boxInRect(b, win)) continue;
                 off.push_back(k);
             }
         }

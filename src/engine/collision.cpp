@@ -12,12 +12,6 @@
 
 namespace eng {
 
-bool boxInRect(const Instance::Box& b, const Rect& r) {
-    const bool xOk = b.left == b.right ? (b.left >= r.x1 && b.left <= r.x2) : (b.left < r.x2 && b.right > r.x1);
-    const bool yOk = b.top == b.bottom ? (b.top >= r.y1 && b.top <= r.y2) : (b.top < r.y2 && b.bottom > r.y1);
-    return xOk && yOk;
-}
-
 // ---------------------------------------------------------------- masks
 
 MaskShape World::Impl::shapeAt(const Instance& i, double x, double y) const {
@@ -33,7 +27,9 @@ MaskShape World::Impl::shapeAt(const Instance& i, double x, double y) const {
     const double r = (info->maskRight - info->xorigin) * i.xscale;
     const double t = (info->maskTop - info->yorigin) * i.yscale;
     const double b = (info->maskBottom - info->yorigin) * i.yscale;
-    const double c = dcos(i.angle), sn = dsin(i.angle);
+    // Most masks are not turned: the same numbers as dcos(0) and dsin(0), without the calls.
+    const bool turned = i.angle != 0;
+    const double c = turned ? dcos(i.angle) : 1.0, sn = turned ? dsin(i.angle) : 0.0;
     const double lx[4] = {l, r, r, l}, ly[4] = {t, t, b, b};
     // Counter-clockwise on screen, where y grows downward.
     for (int k = 0; k < 4; ++k) {
@@ -113,7 +109,7 @@ namespace {
 
 // Files the box an instance's index entry answers for, with what it was made
 // from, so a later look can tell whether the instance has changed since.
-void fileBox(Instance& i, const Instance::Box& b) {
+void fileBox(World::Impl& m, Instance& i, const Instance::Box& b) {
     auto& p = priv(i);
     p.keyX = i.x;
     p.keyY = i.y;
@@ -122,10 +118,7 @@ void fileBox(Instance& i, const Instance::Box& b) {
     p.keyAngle = i.angle;
     p.keySprite = i.sprite;
     p.keyMask = i.mask;
-    p.boxL = b.left;
-    p.boxT = b.top;
-    p.boxR = b.right;
-    p.boxB = b.bottom;
+    m.slots[p.id.index].filed = b;
 }
 
 }  // namespace
@@ -136,7 +129,7 @@ void World::Impl::reindexInstance(Instance& i) {
     const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
     if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
         // Same cells: only the filed box and what it was made from change.
-        fileBox(i, b);
+        fileBox(*this, i, b);
         return;
     }
     unindexInstance(i);
@@ -147,7 +140,7 @@ void World::Impl::indexInstance(Instance& i) {
     auto& p = priv(i);
     const Instance::Box b = shape(i).box;
     const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
-    fileBox(i, b);
+    fileBox(*this, i, b);
     p.cx1 = r.cx1;
     p.cy1 = r.cy1;
     p.cx2 = r.cx2;
@@ -184,15 +177,24 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
     // before sorting what is left into creation order.
     std::vector<ListEntry>& keep = keepScratch;
     keep.clear();
+    // Many instances of a kind crowd one spot (an orb's sparks): leave out
+    // those no collision wants before sorting.
+    const std::uint8_t* wants = nullptr;
+    if (wanted) {
+        const TypeTables& tt = tables();
+        if (wanted->id >= 0 && static_cast<std::size_t>(wanted->id) < tt.count &&
+            !tt.wants[static_cast<std::size_t>(wanted->id)].empty())
+            wants = tt.wants[static_cast<std::size_t>(wanted->id)].data();
+    }
     for (std::uint32_t s : out) {
-        const auto& p = priv(*inst(s));
-        if (p.boxL > r.x2 || p.boxR < r.x1 || p.boxT > r.y2 || p.boxB < r.y1) continue;
-        // Many instances of a kind crowd one spot (an orb's sparks): leave
-        // out those no collision wants before sorting.
-        if (wanted && std::none_of(wanted->collisions.begin(), wanted->collisions.end(),
-                                   [&](const TypeInfo::Collision& c) { return isA(priv(*inst(s)).type, c.other); }))
+        const Slot& sl = slots[s];
+        const Instance::Box& b = sl.filed;
+        if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) continue;
+        if (wanted && (wants ? !wants[static_cast<std::size_t>(sl.type)]
+                             : std::none_of(wanted->collisions.begin(), wanted->collisions.end(),
+                                            [&](const TypeInfo::Collision& c) { return isA(sl.type, c.other); })))
             continue;
-        keep.push_back(ListEntry{p.serial, s});
+        keep.push_back(ListEntry{sl.serial, s});
     }
     std::sort(keep.begin(), keep.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
     out.clear();

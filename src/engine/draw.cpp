@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <functional>
 
 #include "engine/world_internal.h"
 
@@ -13,13 +14,6 @@ namespace eng {
 namespace {
 
 using Impl = World::Impl;
-
-struct Drawable {
-    double depth;
-    std::uint64_t serial;
-    Instance* inst;  // nullptr: a tile layer
-    TileLayerRt* layer;
-};
 
 // The room rectangle the view can show, whatever its angle.
 Rect visibleRect(const View& v) {
@@ -31,10 +25,32 @@ Rect visibleRect(const View& v) {
 
 // A generous box of the sprite as drawn, for culling to the view.
 Instance::Box spriteBox(const Impl& m, const Instance& i) {
-    const Impl::SpriteReach* s = m.reachOf(i.sprite);
+    const Impl::SpriteFacts* s = m.factsOf(i.sprite);
     if (!s) return Instance::Box{i.x, i.y, i.x, i.y};
     const double ext = s->ext * std::max(std::fabs(i.xscale), std::fabs(i.yscale));
     return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
+}
+
+// Deepest first, and in the order given among equal depths (the tile layers,
+// then the instances in creation order): a stable sort by depth, done by
+// counting, since a frame holds many instances and few depths. A depth that
+// is not a number goes last.
+void sortByDepth(const std::vector<Drawable>& in, std::vector<double>& depths, std::vector<Drawable>& out) {
+    auto key = [](double d) { return d == d ? d : -HUGE_VAL; };
+    depths.clear();
+    for (const Drawable& d : in)
+        if (depths.empty() || depths.back() != key(d.depth)) depths.push_back(key(d.depth));
+    std::sort(depths.begin(), depths.end(), std::greater<>());
+    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
+    auto bucket = [&](double d) {
+        return static_cast<std::size_t>(std::lower_bound(depths.begin(), depths.end(), key(d), std::greater<>()) -
+                                        depths.begin());
+    };
+    std::vector<std::size_t> start(depths.size() + 1, 0);
+    for (const Drawable& d : in) ++start[bucket(d.depth) + 1];
+    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
+    out.resize(in.size());
+    for (const Drawable& d : in) out[start[bucket(d.depth)]++] = d;
 }
 
 void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
@@ -92,6 +108,13 @@ void World::Impl::addCmd(DrawCmd c) {
     (drawingOverlay ? draw.overlay : draw.room).push_back(std::move(c));
 }
 
+DrawCmd& World::Impl::newCmd() {
+    DrawCmd& c = (drawingOverlay ? draw.overlay : draw.room).emplace_back();
+    c.depth = drawDepth;
+    c.owner = drawOwner;
+    return c;
+}
+
 void World::Impl::drawFrame() {
     drawnBelow = nextSerial;
     draw.clear();
@@ -108,37 +131,57 @@ void World::Impl::drawFrame() {
 
     // Every visible active instance, and each tile layer, by depth. An
     // instance drawn with its sprite is looked up near the view only.
+    // Gathered once each (a slot met twice is skipped by its mark), then only
+    // what is drawn is sorted into creation order.
     const Rect vis = visibleRect(view);
-    std::vector<Drawable> order;
-    std::vector<Instance*> found;
+    std::vector<ListEntry>& found = drawFound;
+    found.clear();
+    if (drawSeen.size() < slots.size()) drawSeen.resize(slots.size(), 0);
+    if (++drawMark == 0) {
+        std::fill(drawSeen.begin(), drawSeen.end(), 0);
+        drawMark = 1;
+    }
+    auto gather = [&](const ListEntry& e) {
+        if (e.slot >= drawSeen.size() || drawSeen[e.slot] == drawMark) return;
+        drawSeen[e.slot] = drawMark;
+        found.push_back(e);
+    };
     auto& drawList = events[static_cast<std::size_t>(Event::Draw)];
     for (const ListEntry& e : drawList.refresh(listedFn()))
-        if (Instance* i = listedAt(e)) found.push_back(i);
+        if (listedAt(e)) gather(e);
     const int wide = std::countr_zero(static_cast<unsigned>(kNeedWideDraw));
     for (const ListEntry& e : needLists[static_cast<std::size_t>(wide)].refresh(needFn(wide)))
-        if (Instance* i = listedAt(e)) found.push_back(i);
+        if (listedAt(e)) gather(e);
     syncIndex();
     const double margin = 2 * maxSpriteReach();
-    candidates(Rect{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin}, true, scratch);
-    for (std::uint32_t k : scratch) found.push_back(inst(k));
-    std::sort(found.begin(), found.end(),
-              [](const Instance* a, const Instance* b) { return a->serial() < b->serial(); });
-    found.erase(std::unique(found.begin(), found.end()), found.end());
-    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
-    for (Instance* i : found) {
-        if (!i->alive() || !i->active() || !i->visible) continue;
-        if (!(typeInfo(i->type()).handlers & drawBit)) {
-            if (i->sprite == kNoSprite) continue;
-            const Instance::Box b = spriteBox(*this, *i);
-            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) continue;
-        }
-        order.push_back(Drawable{i->depth, i->serial(), i, nullptr});
+    const Rect nearView{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin};
+    scratch.clear();
+    activeIndex.query(nearView.x1, nearView.y1, nearView.x2, nearView.y2, scratch);
+    for (std::uint32_t s : scratch) {
+        const Instance::Box& b = slots[s].filed;
+        if (b.left > nearView.x2 || b.right < nearView.x1 || b.top > nearView.y2 || b.bottom < nearView.y1) continue;
+        gather(ListEntry{slots[s].serial, s});
     }
-    for (TileLayerRt& l : tileLayers) order.push_back(Drawable{l.depth, 0, nullptr, &l});
-    std::stable_sort(order.begin(), order.end(), [](const Drawable& a, const Drawable& b) {
-        if (a.depth != b.depth) return a.depth > b.depth;
-        return a.serial < b.serial;
+    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
+    std::erase_if(found, [&](const ListEntry& e) {
+        Instance* i = listedAt(e);
+        if (!i || !i->alive() || !i->active() || !i->visible) return true;
+        if (!(typeInfo(i->type()).handlers & drawBit)) {
+            if (i->sprite == kNoSprite) return true;
+            const Instance::Box b = spriteBox(*this, *i);
+            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) return true;
+        }
+        return false;
     });
+    std::sort(found.begin(), found.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
+    std::vector<Drawable>& order = drawOrder;
+    order.clear();
+    for (TileLayerRt& l : tileLayers) order.push_back(Drawable{l.depth, 0, nullptr, &l});
+    for (const ListEntry& e : found) {
+        Instance* i = inst(e.slot);
+        order.push_back(Drawable{i->depth, e.serial, i, nullptr});
+    }
+    sortByDepth(order, drawDepths, drawSorted);
     // The bursts go just before the first instance above the backdrops:
     // behind every such instance, over the backdrops and the tile layers
     // that lie deeper than all of them.
@@ -148,7 +191,7 @@ void World::Impl::drawFrame() {
         burstsDrawn = true;
         bursts.draw(vis.x1, vis.y1, vis.x2, vis.y2, depth, draw.room);
     };
-    for (const Drawable& d : order) {
+    for (const Drawable& d : drawSorted) {
         if (d.layer) {
             drawTiles(*this, *d.layer, vis);
             continue;
@@ -157,6 +200,15 @@ void World::Impl::drawFrame() {
         Instance* i = d.inst;
         if (!i->alive() || !i->active()) continue;
         drawDepth = i->depth;
+        if (!(typeInfo(i->type()).handlers & drawBit)) {
+            // No draw handler: the engine draws the sprite, and no game code
+            // runs that could change the instance, so it is not handed out.
+            const std::uint64_t outer = drawOwner;
+            drawOwner = i->serial();
+            self->drawSelf(*i);
+            drawOwner = outer;
+            continue;
+        }
         call(*i, [&] { i->onDraw(); });
     }
     drawBursts(0);
@@ -187,7 +239,8 @@ void World::drawSelf(const Instance& inst) {
     // Wrapped as a real first: game code may set any frame, and a huge one
     // must not overflow an int.
     const double n = spriteFrames(inst.sprite);
-    double f = std::fmod(std::floor(inst.frame), n);
+    double f = std::floor(inst.frame);
+    if (!(f >= 0 && f < n)) f = std::fmod(f, n);  // left as it is when already in range
     if (f < 0) f += n;
     if (!std::isfinite(f)) f = 0;
     drawSprite(inst.sprite, static_cast<int>(f), inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
@@ -197,7 +250,7 @@ void World::drawSelf(const Instance& inst) {
 void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
                        std::uint32_t blend, double alpha) {
     const int n = spriteFrames(s);
-    DrawCmd c;
+    DrawCmd& c = impl_->newCmd();
     c.kind = DrawKind::Sprite;
     c.sprite = s;
     c.frame = ((frame % n) + n) % n;
@@ -208,7 +261,6 @@ void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale,
     c.angle = angle;
     c.blend = rgbFromEngine(blend);
     c.alpha = alpha;
-    impl_->addCmd(std::move(c));
 }
 
 void World::drawLine(double x1, double y1, double x2, double y2, double width) {
@@ -274,8 +326,8 @@ const std::vector<BurstParticle>& World::burstParticles() const { return impl_->
 SpriteId World::sprite(std::string_view name) const { return impl_->def->spriteId(name); }
 
 int World::spriteFrames(SpriteId s) const {
-    const SpriteInfo* info = impl_->spriteInfo(s);
-    return (info && info->frames > 0) ? info->frames : 1;
+    const Impl::SpriteFacts* f = impl_->factsOf(s);
+    return f ? f->frames : 1;
 }
 
 void World::spriteSize(SpriteId s, double& w, double& h) const {

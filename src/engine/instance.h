@@ -175,18 +175,17 @@ private:
         std::uint64_t serial = 0;
         bool active = true;
         bool alive = true;
-        bool listed = false;                            // in the world's active lists
-        bool mouseOver = false;                         // pointer 0 was over it last step
-        bool dying = false;                             // its removal handler is running
-        bool suspect = false;                           // may have moved since the spatial index saw it
-        bool pinned = false;                            // handed out outside any handler: always rechecked
-        double mx = 0, my = 0;                          // where it stood before this step's motion
-        std::int64_t motionStep = -1;                   // the step mx, my were taken in
-        std::int64_t touchStep = -1;                    // the last step game code was handed it
-        std::uint8_t needs = 0;                         // which per-step engine lists it is on
-        std::uint8_t indexed = 0;                       // which spatial index holds it (0 none)
-        int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;       // cells it is filed under
-        double boxL = 0, boxT = 0, boxR = 0, boxB = 0;  // its box when filed
+        bool listed = false;                       // in the world's active lists
+        bool mouseOver = false;                    // pointer 0 was over it last step
+        bool dying = false;                        // its removal handler is running
+        bool suspect = false;                      // may have moved since the spatial index saw it
+        bool pinned = false;                       // handed out outside any handler: always rechecked
+        double mx = 0, my = 0;                     // where it stood before this step's motion
+        std::int64_t motionStep = -1;              // the step mx, my were taken in
+        std::int64_t touchStep = -1;               // the last step game code was handed it
+        std::uint8_t needs = 0;                    // which per-step engine lists it is on
+        std::uint8_t indexed = 0;                  // which spatial index holds it (0 none)
+        int cx1 = 0, cy1 = 0, cx2 = -1, cy2 = -1;  // cells it is filed under (the box: its world slot)
         // What the box was made from, so an unchanged instance is re-filed cheaply.
         double keyX = 0, keyY = 0, keyXs = 1, keyYs = 1, keyAngle = 0;
         SpriteId keySprite = kNoSprite, keyMask = kNoSprite;

@@ -24,6 +24,8 @@ void World::Impl::startRoom(const std::string& name) {
     roomIndex = d().orderIndex(room->name);
     roomW = room->width;
     roomH = room->height;
+    activeIndex.setArea(roomW, roomH);
+    inactiveIndex.setArea(roomW, roomH);
     background = room->background;
     fold = 1;
 

@@ -1,9 +1,13 @@
-// A sparse uniform grid of instances by bounding box, so collision tests and
-// region queries cost what is near them, not what is in the room. Only
-// non-empty cells are stored, so a long level's empty stretches cost nothing.
+// A uniform grid of instances by bounding box, so collision tests and region
+// queries cost what is near them, not what is in the room. The cells of the
+// room (and a border around it) lie in one flat array, row by row, with a bit
+// per cell telling which hold anything, so a query skips empty stretches a
+// word at a time; cells outside it are stored sparsely, only where non-empty.
 // Results are slot numbers in no order; callers sort them by creation order.
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -22,9 +26,35 @@ public:
     static constexpr double kCell = 128;
     // Boxes wider than this many cells go in one list every query reads.
     static constexpr long long kBigCells = 1024;
+    // The flat array's border around the room, and its largest size.
+    static constexpr int kBorderCells = 4;
+    static constexpr long long kMaxAreaCells = 1 << 18;
 
     static CellRange range(double left, double top, double right, double bottom) {
         return CellRange{cell(left), cell(top), cell(right), cell(bottom)};
+    }
+
+    // Lays the flat array over a room of this size; what is filed already
+    // is filed again.
+    void setArea(double width, double height) {
+        std::vector<std::pair<std::uint32_t, CellRange>> kept;
+        forEachFiled([&](std::uint32_t slot, int cx, int cy) { kept.push_back({slot, CellRange{cx, cy, cx, cy}}); });
+        grid_.clear();
+        occupied_.clear();
+        cells_.clear();
+        const CellRange r = range(0, 0, width, height);
+        cx0_ = r.cx1 - kBorderCells;
+        cy0_ = r.cy1 - kBorderCells;
+        cols_ = r.cx2 - r.cx1 + 1 + 2 * kBorderCells;
+        rows_ = r.cy2 - r.cy1 + 1 + 2 * kBorderCells;
+        if (cols_ <= 0 || rows_ <= 0 || static_cast<long long>(cols_) * rows_ > kMaxAreaCells) cols_ = rows_ = 0;
+        words_ = (cols_ + 63) / 64;
+        grid_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
+        occupied_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(rows_), 0);
+        for (const auto& [slot, c] : kept) {
+            cellAt(c.cx1, c.cy1).push_back(slot);
+            mark(c.cx1, c.cy1);
+        }
     }
 
     void insert(std::uint32_t slot, const CellRange& r) {
@@ -33,7 +63,10 @@ public:
             return;
         }
         for (int cy = r.cy1; cy <= r.cy2; ++cy)
-            for (int cx = r.cx1; cx <= r.cx2; ++cx) cells_[key(cx, cy)].push_back(slot);
+            for (int cx = r.cx1; cx <= r.cx2; ++cx) {
+                cellAt(cx, cy).push_back(slot);
+                mark(cx, cy);
+            }
     }
 
     void remove(std::uint32_t slot, const CellRange& r) {
@@ -43,6 +76,12 @@ public:
         }
         for (int cy = r.cy1; cy <= r.cy2; ++cy) {
             for (int cx = r.cx1; cx <= r.cx2; ++cx) {
+                if (inArea(cx, cy)) {
+                    std::vector<std::uint32_t>& c = grid_[areaIndex(cx, cy)];
+                    eraseFrom(c, slot);
+                    if (c.empty()) unmark(cx, cy);
+                    continue;
+                }
                 auto it = cells_.find(key(cx, cy));
                 if (it == cells_.end()) continue;
                 eraseFrom(it->second, slot);
@@ -55,6 +94,30 @@ public:
     void query(double left, double top, double right, double bottom, std::vector<std::uint32_t>& out) const {
         const CellRange r = range(left, top, right, bottom);
         out.insert(out.end(), big_.begin(), big_.end());
+        // The part inside the flat array.
+        const int ax1 = std::max(r.cx1, cx0_), ax2 = std::min(r.cx2, cx0_ + cols_ - 1);
+        const int ay1 = std::max(r.cy1, cy0_), ay2 = std::min(r.cy2, cy0_ + rows_ - 1);
+        if (ax1 <= ax2 && ay1 <= ay2) {
+            const int c1 = ax1 - cx0_, c2 = ax2 - cx0_;
+            for (int cy = ay1; cy <= ay2; ++cy) {
+                const std::size_t row = static_cast<std::size_t>(cy - cy0_);
+                const std::uint64_t* bits = &occupied_[row * static_cast<std::size_t>(words_)];
+                const std::vector<std::uint32_t>* cells = &grid_[row * static_cast<std::size_t>(cols_)];
+                for (int w = c1 / 64; w <= c2 / 64; ++w) {
+                    std::uint64_t word = bits[w];
+                    if (w == c1 / 64) word &= ~std::uint64_t{0} << (c1 % 64);
+                    if (w == c2 / 64 && c2 % 64 != 63) word &= (std::uint64_t{1} << (c2 % 64 + 1)) - 1;
+                    while (word) {
+                        const int c = w * 64 + std::countr_zero(word);
+                        word &= word - 1;
+                        const std::vector<std::uint32_t>& v = cells[c];
+                        out.insert(out.end(), v.begin(), v.end());
+                    }
+                }
+            }
+        }
+        // The sparse rest; no cell is in both.
+        if (cells_.empty()) return;
         for (int cy = r.cy1; cy <= r.cy2;) {
             auto it = cells_.lower_bound(key(r.cx1, cy));
             if (it == cells_.end()) break;
@@ -74,6 +137,8 @@ public:
     }
 
     void clear() {
+        for (auto& c : grid_) c.clear();
+        std::fill(occupied_.begin(), occupied_.end(), 0);
         cells_.clear();
         big_.clear();
     }
@@ -92,6 +157,7 @@ private:
                (static_cast<std::uint32_t>(cx) ^ 0x80000000u);
     }
     static int rowOf(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k >> 32) ^ 0x80000000u); }
+    static int colOf(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k) ^ 0x80000000u); }
     static void eraseFrom(std::vector<std::uint32_t>& v, std::uint32_t slot) {
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (v[i] == slot) {
@@ -102,7 +168,41 @@ private:
         }
     }
 
-    std::map<std::uint64_t, std::vector<std::uint32_t>> cells_;
+    bool inArea(int cx, int cy) const { return cx >= cx0_ && cx < cx0_ + cols_ && cy >= cy0_ && cy < cy0_ + rows_; }
+    std::size_t areaIndex(int cx, int cy) const {
+        return static_cast<std::size_t>(cy - cy0_) * static_cast<std::size_t>(cols_) +
+               static_cast<std::size_t>(cx - cx0_);
+    }
+    std::vector<std::uint32_t>& cellAt(int cx, int cy) {
+        return inArea(cx, cy) ? grid_[areaIndex(cx, cy)] : cells_[key(cx, cy)];
+    }
+    // The word of the occupied bits holding a cell of the flat array, and its bit there.
+    std::uint64_t& wordOf(int cx, int cy) {
+        const auto row = static_cast<std::size_t>(cy - cy0_), col = static_cast<std::size_t>(cx - cx0_);
+        return occupied_[row * static_cast<std::size_t>(words_) + col / 64];
+    }
+    std::uint64_t bitOf(int cx) const { return std::uint64_t{1} << ((cx - cx0_) % 64); }
+    void mark(int cx, int cy) {
+        if (inArea(cx, cy)) wordOf(cx, cy) |= bitOf(cx);
+    }
+    void unmark(int cx, int cy) { wordOf(cx, cy) &= ~bitOf(cx); }
+    // Every (slot, cell) pair filed outside the big list.
+    template <class F>
+    void forEachFiled(F&& f) const {
+        for (int row = 0; row < rows_; ++row)
+            for (int col = 0; col < cols_; ++col)
+                for (std::uint32_t s : grid_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                                             static_cast<std::size_t>(col)])
+                    f(s, cx0_ + col, cy0_ + row);
+        for (const auto& [k, v] : cells_)
+            for (std::uint32_t s : v) f(s, colOf(k), rowOf(k));
+    }
+
+    // The flat array: cols_ by rows_ cells from (cx0_, cy0_), and a bit per cell that holds anything.
+    int cx0_ = 0, cy0_ = 0, cols_ = 0, rows_ = 0, words_ = 0;
+    std::vector<std::vector<std::uint32_t>> grid_;
+    std::vector<std::uint64_t> occupied_;
+    std::map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // outside the flat array
     std::vector<std::uint32_t> big_;
 };
 

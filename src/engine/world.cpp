@@ -50,24 +50,32 @@ DispatchList& World::Impl::typeList(TypeId t) {
     return byType[n];
 }
 
-const World::Impl::TypeTables& World::Impl::tables() const {
-    const TypeRegistry& reg = TypeRegistry::global();
-    if (!typeTables || typeTables->count != reg.size()) {
-        // Types register lazily; rebuilt when the registry has grown.
-        auto t = std::make_shared<TypeTables>();
-        const std::size_t n = reg.size();
-        t->count = n;
-        t->families.assign(n, {});
-        t->descends.assign(n * n, 0);
-        for (std::size_t i = 0; i < n; ++i) {
-            for (TypeId a = static_cast<TypeId>(i); a != kNoType; a = reg.info(a).parent) {
-                t->families[static_cast<std::size_t>(a)].push_back(static_cast<TypeId>(i));
-                t->descends[i * n + static_cast<std::size_t>(a)] = 1;
-            }
+void World::Impl::buildTables() const {
+    // Types register lazily; rebuilt when the registry has grown.
+    const TypeRegistry& reg = *registry;
+    auto t = std::make_shared<TypeTables>();
+    const std::size_t n = reg.size();
+    t->count = n;
+    t->families.assign(n, {});
+    t->descends.assign(n * n, 0);
+    for (std::size_t i = 0; i < n; ++i) {
+        for (TypeId a = static_cast<TypeId>(i); a != kNoType; a = reg.info(a).parent) {
+            t->families[static_cast<std::size_t>(a)].push_back(static_cast<TypeId>(i));
+            t->descends[i * n + static_cast<std::size_t>(a)] = 1;
         }
-        typeTables = std::move(t);
     }
-    return *typeTables;
+    t->wants.assign(n, {});
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto& collisions = reg.info(static_cast<TypeId>(i)).collisions;
+        if (collisions.empty()) continue;
+        std::vector<std::uint8_t>& row = t->wants[i];
+        row.assign(n, 0);
+        for (const TypeInfo::Collision& c : collisions) {
+            if (c.other < 0 || static_cast<std::size_t>(c.other) >= n) continue;
+            for (TypeId o : t->families[static_cast<std::size_t>(c.other)]) row[static_cast<std::size_t>(o)] = 1;
+        }
+    }
+    typeTables = std::move(t);
 }
 
 const std::vector<TypeId>& World::Impl::familyOf(TypeId t) const {
@@ -75,14 +83,6 @@ const std::vector<TypeId>& World::Impl::familyOf(TypeId t) const {
     static const std::vector<TypeId> none;
     if (t < 0 || static_cast<std::size_t>(t) >= tt.families.size()) return none;
     return tt.families[static_cast<std::size_t>(t)];
-}
-
-bool World::Impl::isA(TypeId t, TypeId ancestor) const {
-    const TypeTables& tt = tables();
-    if (t < 0 || ancestor < 0 || static_cast<std::size_t>(t) >= tt.count ||
-        static_cast<std::size_t>(ancestor) >= tt.count)
-        return TypeRegistry::global().isA(t, ancestor);
-    return tt.descends[static_cast<std::size_t>(t) * tt.count + static_cast<std::size_t>(ancestor)] != 0;
 }
 
 void World::Impl::list(Instance& i) {
@@ -123,20 +123,20 @@ void World::Impl::unlist(Instance& i) {
 std::uint8_t World::Impl::classify(const Instance& i) const {
     std::uint8_t n = 0;
     bool timing = false;
-    for (int a : i.alarm) timing = timing || a > 0;
+    for (int a : i.alarm) timing |= a > 0;
     if (timing || i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0 || i.path.on()) n |= kNeedMotion;
+    const SpriteFacts* f = factsOf(i.sprite);
     if (i.sprite != kNoSprite) {
-        const double frames = self->spriteFrames(i.sprite);
-        // A one-frame sprite stepping by whole frames never shows a change.
-        const bool still = frames == 1 && i.animSpeed == std::floor(i.animSpeed) && i.frame >= 0 && i.frame < 1;
-        if ((!still && i.animSpeed != 0) || typeInfo(priv(i).type).defines(Event::AnimationEnd)) n |= kNeedAnimation;
+        bool changes = false;
+        if (i.animSpeed != 0) {
+            // A one-frame sprite stepping by whole frames never shows a change.
+            const bool still =
+                (f ? f->frames : 1) == 1 && i.animSpeed == std::floor(i.animSpeed) && i.frame >= 0 && i.frame < 1;
+            changes = !still;
+        }
+        if (changes || typeInfo(priv(i).type).defines(Event::AnimationEnd)) n |= kNeedAnimation;
     }
-    bool farOrigin = false, large = false;
-    if (const SpriteInfo* s = spriteInfo(i.sprite)) {
-        farOrigin = s->xorigin < 0 || s->xorigin > s->width || s->yorigin < 0 || s->yorigin > s->height;
-        large = reachOf(i.sprite)->large;
-    }
-    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite || farOrigin || large)
+    if (std::fabs(i.xscale) > 1 || std::fabs(i.yscale) > 1 || i.mask != kNoSprite || (f && (f->farOrigin || f->large)))
         n |= kNeedWideDraw;
     return n;
 }
@@ -235,6 +235,8 @@ Instance* World::Impl::createInstance(TypeId type, double x, double y, const Pla
     p.type = type;
     p.id = InstanceId{slot, slots[slot].generation};
     p.serial = nextSerial++;
+    slots[slot].serial = p.serial;
+    slots[slot].type = type;
     p.active = true;
     p.alive = true;
     i.x = i.xprevious = i.xstart = p.mx = x;
@@ -340,19 +342,19 @@ void World::Impl::error(std::string e) {
     if (errors.size() < 1000) errors.push_back(std::move(e));
 }
 
-const SpriteInfo* World::Impl::spriteInfo(SpriteId s) const { return def->spriteInfo(s); }
-
-const World::Impl::SpriteReach* World::Impl::reachOf(SpriteId s) const {
-    const std::vector<SpriteInfo>& all = def->sprites();
-    if (spriteReach.size() != all.size()) {
-        spriteReach.clear();
-        for (const SpriteInfo& i : all)
-            spriteReach.push_back(
-                {std::hypot(std::max(i.xorigin, i.width - i.xorigin), std::max(i.yorigin, i.height - i.yorigin)),
-                 std::hypot(i.width, i.height) > kNarrowReach});
+void World::Impl::buildSpriteFacts() const {
+    const std::vector<SpriteInfo>& all = d().sprites;
+    spriteFacts.clear();
+    spriteFacts.reserve(all.size());
+    for (const SpriteInfo& i : all) {
+        SpriteFacts f;
+        f.info = &i;
+        f.frames = i.frames > 0 ? i.frames : 1;
+        f.ext = std::hypot(std::max(i.xorigin, i.width - i.xorigin), std::max(i.yorigin, i.height - i.yorigin));
+        f.large = std::hypot(i.width, i.height) > kNarrowReach;
+        f.farOrigin = i.xorigin < 0 || i.xorigin > i.width || i.yorigin < 0 || i.yorigin > i.height;
+        spriteFacts.push_back(f);
     }
-    if (s < 0 || static_cast<std::size_t>(s) >= spriteReach.size()) return nullptr;
-    return &spriteReach[static_cast<std::size_t>(s)];
 }
 
 // ---------------------------------------------------------------- instances

@@ -112,6 +112,14 @@ inline constexpr int kNeedCount = 3;
 // from the wide list, so the view's lookup in the index stays near the view.
 inline constexpr double kNarrowReach = 300;
 
+// One entry of a frame's painting order: an instance or a tile layer.
+struct Drawable {
+    double depth;
+    std::uint64_t serial;
+    Instance* inst;  // nullptr: a tile layer
+    TileLayerRt* layer;
+};
+
 enum class RoomChange : std::uint8_t { None, Goto, Restart };
 
 struct World::Impl {
@@ -123,6 +131,13 @@ struct World::Impl {
     struct Slot {
         CloneBox<Instance> inst;
         std::uint32_t generation = 0;
+        // What a query reads of every instance it meets, kept beside the
+        // others so that it does not visit the instances themselves: the
+        // box it was last filed under in the spatial index, its creation
+        // serial and its type.
+        Instance::Box filed;
+        std::uint64_t serial = 0;
+        TypeId type = kNoType;
     };
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;  // reused last-in first-out
@@ -132,14 +147,22 @@ struct World::Impl {
     std::array<DispatchList, kNeedCount> needLists;
     std::vector<std::uint32_t> touchedNow;  // handed to game code since the step began
     bool afterMotion = false;
-    // Per sprite: how far its picture reaches from its origin, unscaled, and
-    // whether it is drawn from the wide list (see kNarrowReach).
-    struct SpriteReach {
-        double ext = 0;
-        bool large = false;
+    // Per sprite, what the step asks of it for every instance it visits:
+    // built from the sprite library once, again if the library has grown.
+    struct SpriteFacts {
+        const SpriteInfo* info = nullptr;
+        int frames = 1;          // never under 1
+        double ext = 0;          // how far its picture reaches from its origin, unscaled
+        bool large = false;      // drawn from the wide list (see kNarrowReach)
+        bool farOrigin = false;  // its origin lies outside its picture
     };
-    mutable std::vector<SpriteReach> spriteReach;
-    const SpriteReach* reachOf(SpriteId s) const;
+    mutable std::vector<SpriteFacts> spriteFacts;
+    const SpriteFacts* factsOf(SpriteId s) const {
+        if (spriteFacts.size() != d().sprites.size()) buildSpriteFacts();
+        if (s < 0 || static_cast<std::size_t>(s) >= spriteFacts.size()) return nullptr;
+        return &spriteFacts[static_cast<std::size_t>(s)];
+    }
+    void buildSpriteFacts() const;
     mutable double drawMargin = -1;            // how far a sprite can reach from its box
     mutable std::size_t drawMarginFor = 0;     // for this many sprites
     mutable std::vector<DispatchList> byType;  // active instances of exactly that type (refreshed when read)
@@ -151,7 +174,12 @@ struct World::Impl {
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
     int handlerDepth = 0;
     std::vector<std::uint32_t> scratch;
-    std::vector<ListEntry> keepScratch;  // candidates' own, reused
+    std::vector<ListEntry> keepScratch;   // candidates' own, reused
+    std::vector<ListEntry> drawFound;     // the frame's own, reused
+    std::vector<std::uint32_t> drawSeen;  // per slot: the frame mark it was last gathered under
+    std::uint32_t drawMark = 0;
+    std::vector<Drawable> drawOrder, drawSorted;
+    std::vector<double> drawDepths;
 
     // ---- room ----
     int roomIndex = -1;  // in the room order; -1 when not in it
@@ -232,18 +260,34 @@ struct World::Impl {
     // Where the instance stood before this step's motion.
     double preMotionX(const Instance& i) const { return priv(i).motionStep == step ? priv(i).mx : i.x; }
     double preMotionY(const Instance& i) const { return priv(i).motionStep == step ? priv(i).my : i.y; }
-    const TypeInfo& typeInfo(TypeId t) const { return TypeRegistry::global().info(t); }
+    // The process-wide registry, looked up once: it is asked for every instance a phase visits.
+    const TypeRegistry* registry = &TypeRegistry::global();
+    const TypeInfo& typeInfo(TypeId t) const { return registry->info(t); }
     DispatchList& typeList(TypeId t);
     const std::vector<TypeId>& familyOf(TypeId t) const;  // t and its descendants
-    bool isA(TypeId t, TypeId ancestor) const;            // the registry's answer, from a table
+    // The registry's answer, from a table.
+    bool isA(TypeId t, TypeId ancestor) const {
+        const TypeTables& tt = tables();
+        if (t < 0 || ancestor < 0 || static_cast<std::size_t>(t) >= tt.count ||
+            static_cast<std::size_t>(ancestor) >= tt.count)
+            return registry->isA(t, ancestor);
+        return tt.descends[static_cast<std::size_t>(t) * tt.count + static_cast<std::size_t>(ancestor)] != 0;
+    }
     // Built from the registry when it has grown; shared by a world's copies.
     struct TypeTables {
         std::size_t count = 0;
         std::vector<std::vector<TypeId>> families;  // [t]: t and its descendants
         std::vector<std::uint8_t> descends;         // [t * count + a]: t is a or one of its descendants
+        // [t][o]: some collision of t is with o's type or a parent of it;
+        // empty for a type with no collisions.
+        std::vector<std::vector<std::uint8_t>> wants;
     };
     mutable std::shared_ptr<const TypeTables> typeTables;
-    const TypeTables& tables() const;
+    const TypeTables& tables() const {
+        if (!typeTables || typeTables->count != registry->size()) buildTables();
+        return *typeTables;
+    }
+    void buildTables() const;
 
     Instance* createInstance(TypeId type, double x, double y, const PlacedInstance* placed);
     void setActive(Instance& i, bool on);
@@ -320,6 +364,7 @@ struct World::Impl {
     void drawFrame();
     double maxSpriteReach() const;
     void addCmd(DrawCmd c);
+    DrawCmd& newCmd();  // a fresh command at the end of the layer being drawn, owned by the drawing instance
 
     // ---- state_io.cpp ----
     void applyLoad(const std::string& slot);
@@ -332,12 +377,19 @@ struct World::Impl {
 
     // ---- world.cpp ----
     void error(std::string e);
-    const SpriteInfo* spriteInfo(SpriteId s) const;
+    const SpriteInfo* spriteInfo(SpriteId s) const {
+        const SpriteFacts* f = factsOf(s);
+        return f ? f->info : nullptr;
+    }
 };
 
 // Region membership: a box lies in a rectangle when they share interior, or,
 // for a point box, when the point lies in the closed rectangle.
-bool boxInRect(const Instance::Box& b, const Rect& r);
+inline bool boxInRect(const Instance::Box& b, const Rect& r) {
+    const bool xOk = b.left == b.right ? (b.left >= r.x1 && b.left <= r.x2) : (b.left < r.x2 && b.right > r.x1);
+    const bool yOk = b.top == b.bottom ? (b.top >= r.y1 && b.top <= r.y2) : (b.top < r.y2 && b.bottom > r.y1);
+    return xOk && yOk;
+}
 
 // Exact sine and cosine at multiples of 90 degrees, so axis motion stays on its axis.
 double dsin(double degrees);

@@ -62,7 +62,8 @@ TEST(Model, FastAnswersEqualBruteForceThroughRandomRuns) {
                 break;
             case 4:
                 if (!ids.empty())
-                    if (Instance* i = w.getEvenInactive(ids[rng() % ids.size()])) i->y += uni(-300, 300);
+                    // Far enough, now and then, to leave the room and the index's border around it.
+                    if (Instance* i = w.getEvenInactive(ids[rng() % ids.size()])) i->y += uni(-1500, 1500);
                 break;
             case 5: {
                 const double x = uni(0, 5000), y = uni(0, 2500);
