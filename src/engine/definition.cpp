@@ -22,6 +22,12 @@ void GameDefinition::setState(std::function<std::unique_ptr<StateBase>()> make) 
 
 void GameDefinition::addRoom(RoomData room) {
     auto& m = *impl_;
+    // Every room is kept for the whole run: none keeps the spare room its
+    // lists grew into while it was built (some 4 MB over the levels).
+    room.instances.shrink_to_fit();
+    for (TileLayer& l : room.tileLayers) l.tiles.shrink_to_fit();
+    room.tileLayers.shrink_to_fit();
+    room.backgrounds.shrink_to_fit();
     auto it = m.roomIndex.find(room.name);
     if (it != m.roomIndex.end()) {
         *m.rooms[it->second] = std::move(room);

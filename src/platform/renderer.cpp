@@ -21,11 +21,11 @@ constexpr int kMaxPartWidth = 4096;
 // A part not drawn for this many frames gives its texture back. Rooms pick
 // among large pictures (a level's random backdrop), so holding every one ever
 // drawn would grow the program by a backdrop per new pick.
-constexpr std::uint64_t kKeepUnusedFrames = 120;
+constexpr std::uint64_t kKeepUnusedFrames = 30;
 // A picture may hold this much texture beyond the parts drawn in the last
 // few frames: the frames of an animated backdrop are made as they come up
 // rather than all kept (a part is made again in about a millisecond).
-constexpr std::size_t kHeldBytesPerPicture = 2u << 20;
+constexpr std::size_t kHeldBytesPerPicture = 512u << 10;
 constexpr std::uint64_t kRecentFrames = 2;
 // Largest size text is set at; beyond it a zoomed text is stretched.
 constexpr int kMaxPointSize = 400;

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/frame_clock.h"
@@ -117,6 +118,7 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
         // units and no rounding drifts.
         Uint64 owed = freq;  // the first step runs at once
         bool running = true, closed = false;
+        std::string lastRoom = world.roomName();
         while (running) {
             int ww = kDefaultW, wh = kDefaultH;
             SDL_GetWindowSize(window, &ww, &wh);
@@ -143,6 +145,15 @@ Exit runWindow(const Options& options, std::shared_ptr<const eng::GameDefinition
                 // Quit ends the loop after the step that asked for it.
                 if (session.quitting() || closed) running = false;
             }
+#if defined(__GLIBC__)
+            // The room just left freed its instances: give the free pages
+            // back to the system, so the program stays as large as its
+            // rooms need and does not creep up from loop to loop.
+            if (world.roomName() != lastRoom) {
+                lastRoom = world.roomName();
+                malloc_trim(0);
+            }
+#endif
             int ow = ww, oh = wh;
             SDL_GetRendererOutputSize(sdl, &ow, &oh);
             const Uint64 drawStart = SDL_GetPerformanceCounter();
