@@ -21,18 +21,23 @@ Rect normalised(double x, double y, double w, double h) {
     return r;
 }
 
-// Parts of band not inside window (closed, so they overlap its edges).
-std::vector<Rect> minus(const Rect& band, const Rect& window) {
-    std::vector<Rect> out;
+// Parts of band not inside window (closed, so they overlap its edges): at most four.
+struct Pieces {
+    Rect r[4];
+    int n = 0;
+    void add(const Rect& p) { r[n++] = p; }
+};
+Pieces minus(const Rect& band, const Rect& window) {
+    Pieces out;
     if (band.x2 < window.x1 || band.x1 > window.x2 || band.y2 < window.y1 || band.y1 > window.y2) {
-        out.push_back(band);
+        out.add(band);
         return out;
     }
-    if (band.x1 < window.x1) out.push_back(Rect{band.x1, band.y1, window.x1, band.y2});
-    if (band.x2 > window.x2) out.push_back(Rect{window.x2, band.y1, band.x2, band.y2});
+    if (band.x1 < window.x1) out.add(Rect{band.x1, band.y1, window.x1, band.y2});
+    if (band.x2 > window.x2) out.add(Rect{window.x2, band.y1, band.x2, band.y2});
     const double mx1 = std::max(band.x1, window.x1), mx2 = std::min(band.x2, window.x2);
-    if (band.y1 < window.y1) out.push_back(Rect{mx1, band.y1, mx2, window.y1});
-    if (band.y2 > window.y2) out.push_back(Rect{mx1, window.y2, mx2, band.y2});
+    if (band.y1 < window.y1) out.add(Rect{mx1, band.y1, mx2, window.y1});
+    if (band.y2 > window.y2) out.add(Rect{mx1, window.y2, mx2, band.y2});
     return out;
 }
 
@@ -42,7 +47,7 @@ void World::deactivateRegion(double x, double y, double w, double h, const Insta
     auto& m = *impl_;
     const Rect r = normalised(x, y, w, h);
     m.syncIndex();
-    std::vector<std::uint32_t> c;
+    std::vector<std::uint32_t>& c = m.regionScratch;
     m.candidates(r, true, c);
     for (std::uint32_t k : c) {
         Instance* i = m.inst(k);
@@ -54,7 +59,7 @@ void World::activateRegion(double x, double y, double w, double h) {
     auto& m = *impl_;
     const Rect window = normalised(x, y, w, h);
     m.syncIndex();
-    std::vector<std::uint32_t> c;
+    std::vector<std::uint32_t>& c = m.regionScratch;
     m.candidates(window, false, c);
     for (std::uint32_t k : c) {
         Instance* i = m.inst(k);
@@ -65,24 +70,25 @@ void World::activateRegion(double x, double y, double w, double h) {
 void World::cullRegions(const std::vector<Region>& bands, const Instance* except, const Region& window) {
     auto& m = *impl_;
     const Rect win = normalised(window.x, window.y, window.w, window.h);
-    std::vector<Rect> rects;
+    std::vector<Rect>& rects = m.cullRects;
+    rects.clear();
     for (const Region& b : bands) rects.push_back(normalised(b.x, b.y, b.w, b.h));
     m.syncIndex();
     // An instance in the window ends active whatever the bands did to it, so
     // only the parts of the bands outside the window need visiting. Most of
     // what they meet reaches into the window (a floor row along its edge):
     // told by the box filed in the index, before anything else is looked at.
-    std::vector<std::uint32_t> piece;
-    std::vector<std::uint32_t> off;
+    std::vector<std::uint32_t>& off = m.cullOff;
+    off.clear();
     for (const Rect& band : rects) {
-        for (const Rect& r : minus(band, win)) {
-            piece.clear();
-            m.activeIndex.query(r.x1, r.y1, r.x2, r.y2, piece);
-            for (std::uint32_t k : piece) {
+        const Pieces pieces = minus(band, win);
+        for (int n = 0; n < pieces.n; ++n) {
+            const Rect& r = pieces.r[n];
+            m.activeIndex.forEach(r.x1, r.y1, r.x2, r.y2, [&](std::uint32_t k) {
                 const Instance::Box& b = m.slots[k].filed;
-                if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1 || boxInRect(b, win)) continue;
+                if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1 || boxInRect(b, win)) return;
                 off.push_back(k);
-            }
+            });
         }
     }
     std::sort(off.begin(), off.end());

@@ -171,8 +171,6 @@ void World::Impl::syncIndex() {
 }
 
 void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted) {
-    out.clear();
-    (active ? activeIndex : inactiveIndex).query(r.x1, r.y1, r.x2, r.y2, out);
     // Cells reach past the rectangle: drop what its filed box cannot touch
     // before sorting what is left into creation order.
     std::vector<ListEntry>& keep = keepScratch;
@@ -186,16 +184,16 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
             !tt.wants[static_cast<std::size_t>(wanted->id)].empty())
             wants = tt.wants[static_cast<std::size_t>(wanted->id)].data();
     }
-    for (std::uint32_t s : out) {
+    (active ? activeIndex : inactiveIndex).forEach(r.x1, r.y1, r.x2, r.y2, [&](std::uint32_t s) {
         const Slot& sl = slots[s];
         const Instance::Box& b = sl.filed;
-        if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) continue;
+        if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) return;
         if (wanted && (wants ? !wants[static_cast<std::size_t>(sl.type)]
                              : std::none_of(wanted->collisions.begin(), wanted->collisions.end(),
                                             [&](const TypeInfo::Collision& c) { return isA(sl.type, c.other); })))
-            continue;
+            return;
         keep.push_back(ListEntry{sl.serial, s});
-    }
+    });
     std::sort(keep.begin(), keep.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
     out.clear();
     for (std::size_t k = 0; k < keep.size(); ++k)
@@ -215,7 +213,7 @@ bool World::placeFree(const Instance& self, double x, double y) const {
     m.syncIndex();
     const MaskShape s = m.shapeAt(self, x, y);
     if (s.none) return true;
-    std::vector<std::uint32_t> c;
+    std::vector<std::uint32_t>& c = m.placeScratch;
     m.candidates(rectOf(s.box), true, c);
     for (std::uint32_t k : c) {
         Instance* o = m.inst(k);

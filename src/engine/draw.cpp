@@ -31,26 +31,15 @@ Instance::Box spriteBox(const Impl& m, const Instance& i) {
     return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
 }
 
-// Deepest first, and in the order given among equal depths (the tile layers,
-// then the instances in creation order): a stable sort by depth, done by
-// counting, since a frame holds many instances and few depths. A depth that
-// is not a number goes last.
-void sortByDepth(const std::vector<Drawable>& in, std::vector<double>& depths, std::vector<Drawable>& out) {
+// Painting order: deepest first; among equal depths the tile layers (in
+// their order), then the instances in creation order. A depth that is not a
+// number goes last. A strict order, so any sort gives the one answer.
+bool paintsBefore(const Drawable& a, const Drawable& b) {
     auto key = [](double d) { return d == d ? d : -HUGE_VAL; };
-    depths.clear();
-    for (const Drawable& d : in)
-        if (depths.empty() || depths.back() != key(d.depth)) depths.push_back(key(d.depth));
-    std::sort(depths.begin(), depths.end(), std::greater<>());
-    depths.erase(std::unique(depths.begin(), depths.end()), depths.end());
-    auto bucket = [&](double d) {
-        return static_cast<std::size_t>(std::lower_bound(depths.begin(), depths.end(), key(d), std::greater<>()) -
-                                        depths.begin());
-    };
-    std::vector<std::size_t> start(depths.size() + 1, 0);
-    for (const Drawable& d : in) ++start[bucket(d.depth) + 1];
-    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-    out.resize(in.size());
-    for (const Drawable& d : in) out[start[bucket(d.depth)]++] = d;
+    const double ka = key(a.depth), kb = key(b.depth);
+    if (ka != kb) return ka > kb;
+    if (a.serial != b.serial) return a.serial < b.serial;
+    return a.layer < b.layer;  // both tile layers, which lie in one vector
 }
 
 void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
@@ -131,14 +120,15 @@ void World::Impl::drawFrame() {
 
     // Every visible active instance, and each tile layer, by depth. An
     // instance drawn with its sprite is looked up near the view only.
-    // Gathered once each (a slot met twice is skipped by its mark), then only
-    // what is drawn is sorted into creation order.
+    // Gathered once each (a slot met twice is skipped by its mark).
     const Rect vis = visibleRect(view);
     std::vector<ListEntry>& found = drawFound;
     found.clear();
     if (drawSeen.size() < slots.size()) drawSeen.resize(slots.size(), 0);
     if (++drawMark == 0) {
         std::fill(drawSeen.begin(), drawSeen.end(), 0);
+        std::fill(drawKept.begin(), drawKept.end(), 0);
+        std::fill(drawLayerSeen.begin(), drawLayerSeen.end(), 0);
         drawMark = 1;
     }
     auto gather = [&](const ListEntry& e) {
@@ -155,33 +145,59 @@ void World::Impl::drawFrame() {
     syncIndex();
     const double margin = 2 * maxSpriteReach();
     const Rect nearView{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin};
-    scratch.clear();
-    activeIndex.query(nearView.x1, nearView.y1, nearView.x2, nearView.y2, scratch);
-    for (std::uint32_t s : scratch) {
+    activeIndex.forEach(nearView.x1, nearView.y1, nearView.x2, nearView.y2, [&](std::uint32_t s) {
         const Instance::Box& b = slots[s].filed;
-        if (b.left > nearView.x2 || b.right < nearView.x1 || b.top > nearView.y2 || b.bottom < nearView.y1) continue;
+        if (b.left > nearView.x2 || b.right < nearView.x1 || b.top > nearView.y2 || b.bottom < nearView.y1) return;
         gather(ListEntry{slots[s].serial, s});
-    }
-    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
-    std::erase_if(found, [&](const ListEntry& e) {
-        Instance* i = listedAt(e);
-        if (!i || !i->alive() || !i->active() || !i->visible) return true;
-        if (!(typeInfo(i->type()).handlers & drawBit)) {
-            if (i->sprite == kNoSprite) return true;
-            const Instance::Box b = spriteBox(*this, *i);
-            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) return true;
-        }
-        return false;
     });
-    std::sort(found.begin(), found.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
-    std::vector<Drawable>& order = drawOrder;
-    order.clear();
-    for (TileLayerRt& l : tileLayers) order.push_back(Drawable{l.depth, 0, nullptr, &l});
+    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
+    if (drawKept.size() < drawSeen.size()) drawKept.resize(drawSeen.size(), 0);
     for (const ListEntry& e : found) {
-        Instance* i = inst(e.slot);
-        order.push_back(Drawable{i->depth, e.serial, i, nullptr});
+        Instance* i = listedAt(e);
+        if (!i || !i->alive() || !i->active() || !i->visible) continue;
+        if (!(typeInfo(i->type()).handlers & drawBit)) {
+            if (i->sprite == kNoSprite) continue;
+            const Instance::Box b = spriteBox(*this, *i);
+            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) continue;
+        }
+        drawKept[e.slot] = drawMark;
     }
-    sortByDepth(order, drawDepths, drawSorted);
+    // Frame to frame the order barely changes: what was drawn last frame and
+    // still is comes first, in last frame's order (sorted again only if a
+    // depth changed), then what is new, sorted, merged in. Tile layers are
+    // entries with serial 0 and their index for a slot.
+    std::vector<Drawable>& kept = drawOrder;
+    std::vector<Drawable>& fresh = drawFresh;
+    kept.clear();
+    fresh.clear();
+    if (drawLayerSeen.size() != tileLayers.size()) drawLayerSeen.assign(tileLayers.size(), 0);
+    for (const ListEntry& e : drawLast) {
+        if (e.serial == 0) {
+            if (e.slot < tileLayers.size() && drawLayerSeen[e.slot] != drawMark) {
+                drawLayerSeen[e.slot] = drawMark;
+                kept.push_back(Drawable{tileLayers[e.slot].depth, 0, nullptr, &tileLayers[e.slot]});
+            }
+        } else if (e.slot < drawKept.size() && drawKept[e.slot] == drawMark && slots[e.slot].serial == e.serial) {
+            drawKept[e.slot] = 0;  // taken
+            Instance* i = inst(e.slot);
+            kept.push_back(Drawable{i->depth, e.serial, i, nullptr});
+        }
+    }
+    for (std::size_t n = 0; n < tileLayers.size(); ++n)
+        if (drawLayerSeen[n] != drawMark) fresh.push_back(Drawable{tileLayers[n].depth, 0, nullptr, &tileLayers[n]});
+    for (const ListEntry& e : found) {
+        if (drawKept[e.slot] != drawMark) continue;
+        Instance* i = inst(e.slot);
+        fresh.push_back(Drawable{i->depth, e.serial, i, nullptr});
+    }
+    if (!std::is_sorted(kept.begin(), kept.end(), paintsBefore)) std::sort(kept.begin(), kept.end(), paintsBefore);
+    std::sort(fresh.begin(), fresh.end(), paintsBefore);
+    drawSorted.resize(kept.size() + fresh.size());
+    std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), drawSorted.begin(), paintsBefore);
+    drawLast.clear();
+    for (const Drawable& d : drawSorted)
+        drawLast.push_back(d.layer ? ListEntry{0, static_cast<std::uint32_t>(d.layer - tileLayers.data())}
+                                   : ListEntry{d.serial, priv(*d.inst).id.index});
     // The bursts go just before the first instance above the backdrops:
     // behind every such instance, over the backdrops and the tile layers
     // that lie deeper than all of them.
@@ -205,7 +221,7 @@ void World::Impl::drawFrame() {
             // runs that could change the instance, so it is not handed out.
             const std::uint64_t outer = drawOwner;
             drawOwner = i->serial();
-            self->drawSelf(*i);
+            drawInstance(*i);
             drawOwner = outer;
             continue;
         }
@@ -234,17 +250,29 @@ void World::Impl::drawFrame() {
 
 // ---------------------------------------------------------------- the API
 
-void World::drawSelf(const Instance& inst) {
+void World::drawSelf(const Instance& inst) { impl_->drawInstance(inst); }
+
+void World::Impl::drawInstance(const Instance& inst) {
     if (inst.sprite == kNoSprite) return;
+    const SpriteFacts* facts = factsOf(inst.sprite);
     // Wrapped as a real first: game code may set any frame, and a huge one
-    // must not overflow an int.
-    const double n = spriteFrames(inst.sprite);
+    // must not overflow an int. A whole number in [0, n) needs no more wrapping.
+    const double n = facts ? facts->frames : 1;
     double f = std::floor(inst.frame);
     if (!(f >= 0 && f < n)) f = std::fmod(f, n);  // left as it is when already in range
     if (f < 0) f += n;
     if (!std::isfinite(f)) f = 0;
-    drawSprite(inst.sprite, static_cast<int>(f), inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
-               inst.alpha);
+    DrawCmd& c = newCmd();
+    c.kind = DrawKind::Sprite;
+    c.sprite = inst.sprite;
+    c.frame = static_cast<int>(f);
+    c.x = inst.x;
+    c.y = inst.y;
+    c.xscale = inst.xscale;
+    c.yscale = inst.yscale;
+    c.angle = inst.angle;
+    c.blend = rgbFromEngine(inst.blend);
+    c.alpha = inst.alpha;
 }
 
 void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,

@@ -92,8 +92,14 @@ public:
 
     // Appends every slot filed in a cell the rectangle touches (with repeats).
     void query(double left, double top, double right, double bottom, std::vector<std::uint32_t>& out) const {
+        forEach(left, top, right, bottom, [&](std::uint32_t slot) { out.push_back(slot); });
+    }
+
+    // The same slots handed to fn one by one, with no list built.
+    template <class F>
+    void forEach(double left, double top, double right, double bottom, F&& fn) const {
         const CellRange r = range(left, top, right, bottom);
-        out.insert(out.end(), big_.begin(), big_.end());
+        for (std::uint32_t s : big_) fn(s);
         // The part inside the flat array.
         const int ax1 = std::max(r.cx1, cx0_), ax2 = std::min(r.cx2, cx0_ + cols_ - 1);
         const int ay1 = std::max(r.cy1, cy0_), ay2 = std::min(r.cy2, cy0_ + rows_ - 1);
@@ -110,8 +116,7 @@ public:
                     while (word) {
                         const int c = w * 64 + std::countr_zero(word);
                         word &= word - 1;
-                        const std::vector<std::uint32_t>& v = cells[c];
-                        out.insert(out.end(), v.begin(), v.end());
+                        for (std::uint32_t s : cells[c]) fn(s);
                     }
                 }
             }
@@ -130,7 +135,7 @@ public:
             }
             const auto last = key(r.cx2, cy);
             for (; it != cells_.end() && it->first <= last; ++it)
-                out.insert(out.end(), it->second.begin(), it->second.end());
+                for (std::uint32_t s : it->second) fn(s);
             if (cy == r.cy2) break;
             ++cy;
         }

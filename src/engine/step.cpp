@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <bitset>
 #include <cmath>
 
 #include "engine/world_internal.h"
@@ -26,17 +27,18 @@ public:
             DispatchList& l = m.events[static_cast<std::size_t>(e)];
             l.refresh(m.listedFn());
             l.beginWalk();
-            held_.push_back(&l);
+            held_[count_++] = &l;
         }
     }
     ~PhaseLists() {
-        for (DispatchList* l : held_) l->endWalk();
+        for (std::size_t n = 0; n < count_; ++n) held_[n]->endWalk();
     }
     PhaseLists(const PhaseLists&) = delete;
     PhaseLists& operator=(const PhaseLists&) = delete;
 
 private:
-    std::vector<DispatchList*> held_;
+    std::array<DispatchList*, kEventCount> held_{};
+    std::size_t count_ = 0;
 };
 
 // The same over the instances on one of the engine's own lists, with no handler.
@@ -87,20 +89,17 @@ void runTimers(Impl& m) {
     // Every active instance with a timer counts down, with or without a timer
     // handler, since game code reads its timers. All count down when the phase
     // starts, so a timer a handler sets here counts from the next step.
-    struct Timing {
-        Instance* inst;
-        std::array<int, kAlarmCount> before, after;
-    };
-    std::vector<Timing> ready;
+    std::vector<Impl::Timing>& ready = m.timing;
+    ready.clear();
     forNeed(m, kNeedMotion, [&](Instance& i) {
         if (std::none_of(i.alarm.begin(), i.alarm.end(), [](int a) { return a > 0; })) return;
-        Timing t{&i, i.alarm, {}};
+        Impl::Timing t{&i, i.alarm, {}};
         for (int& a : i.alarm)
             if (a > 0 && --a == 0) a = -1;
         t.after = i.alarm;
         ready.push_back(t);
     });
-    for (Timing& t : ready) {
+    for (Impl::Timing& t : ready) {
         Instance& i = *t.inst;
         if (!i.alive()) continue;
         if (!i.active()) {
@@ -123,14 +122,24 @@ void runTimers(Impl& m) {
     }
 }
 
+// Runs fn(k) for every key k (from 1 up) set in keys; most steps have none.
+template <class F>
+void forKeys(const std::bitset<kKeyCount>& keys, F&& fn) {
+    if (keys.none()) return;
+    for (std::size_t k = 1; k < kKeyCount; ++k)
+        if (keys[k]) fn(k);
+}
+
 void runKeys(Impl& m) {
     const InputState& in = m.input;
-    for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyHeld[k]) m.walk(Event::KeyHeld, [&](Instance& i) { i.onKeyHeld(static_cast<Key>(k)); });
-    for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyPressed[k]) m.walk(Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
-    for (std::size_t k = 1; k < kKeyCount; ++k)
-        if (in.keyReleased[k]) m.walk(Event::KeyReleased, [&](Instance& i) { i.onKeyReleased(static_cast<Key>(k)); });
+    forKeys(in.keyHeld,
+            [&](std::size_t k) { m.walk(Event::KeyHeld, [&](Instance& i) { i.onKeyHeld(static_cast<Key>(k)); }); });
+    forKeys(in.keyPressed, [&](std::size_t k) {
+        m.walk(Event::KeyPressed, [&](Instance& i) { i.onKeyPressed(static_cast<Key>(k)); });
+    });
+    forKeys(in.keyReleased, [&](std::size_t k) {
+        m.walk(Event::KeyReleased, [&](Instance& i) { i.onKeyReleased(static_cast<Key>(k)); });
+    });
 }
 
 void runMouse(Impl& m) {

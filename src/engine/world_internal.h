@@ -174,12 +174,23 @@ struct World::Impl {
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
     int handlerDepth = 0;
     std::vector<std::uint32_t> scratch;
+    // Each region call's own, reused: no game code runs while one is in use.
+    std::vector<std::uint32_t> regionScratch, cullOff, placeScratch;
+    std::vector<Rect> cullRects;
+    // The timers phase's own: an instance whose timers ran, with them before and after.
+    struct Timing {
+        Instance* inst;
+        std::array<int, kAlarmCount> before, after;
+    };
+    std::vector<Timing> timing;
     std::vector<ListEntry> keepScratch;   // candidates' own, reused
     std::vector<ListEntry> drawFound;     // the frame's own, reused
     std::vector<std::uint32_t> drawSeen;  // per slot: the frame mark it was last gathered under
     std::uint32_t drawMark = 0;
-    std::vector<Drawable> drawOrder, drawSorted;
-    std::vector<double> drawDepths;
+    std::vector<std::uint32_t> drawKept;       // per slot: the frame mark it was last found to draw under
+    std::vector<std::uint32_t> drawLayerSeen;  // per tile layer: the same
+    std::vector<ListEntry> drawLast;           // last frame's painting order (a tile layer: serial 0, its index)
+    std::vector<Drawable> drawOrder, drawFresh, drawSorted;
 
     // ---- room ----
     int roomIndex = -1;  // in the room order; -1 when not in it
@@ -365,6 +376,7 @@ struct World::Impl {
     double maxSpriteReach() const;
     void addCmd(DrawCmd c);
     DrawCmd& newCmd();  // a fresh command at the end of the layer being drawn, owned by the drawing instance
+    void drawInstance(const Instance& i);  // its sprite as it stands (World::drawSelf)
 
     // ---- state_io.cpp ----
     void applyLoad(const std::string& slot);
