@@ -305,7 +305,6 @@ void World::moveContactSolid(Instance& self, double direction, double maxDistanc
 // ---------------------------------------------------------------- the phase
 
 void World::Impl::runCollisions() {
-    checkHandedOut();
     syncIndex();
     DispatchList& walk = events[static_cast<std::size_t>(Event::Collision)];
     const auto& list = walk.refresh(listedFn());

@@ -191,6 +191,7 @@ void runMotion(Impl& m) {
     m.syncIndex();
     std::vector<Instance*> idle;
     forNeed(m, kNeedMotion, [&](Instance& i) {
+        m.checkUntouched(i);  // before the move files it again
         auto& p = priv(i);
         p.mx = i.x;
         p.my = i.y;

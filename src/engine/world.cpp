@@ -158,6 +158,7 @@ void World::Impl::touch(Instance* i) {
     if (!i) return;
     auto& p = priv(*i);
     if (p.touchStep != step) {
+        checkUntouched(*i);  // before game code may change it
         p.touchStep = step;
         touchedNow.push_back(p.id.index);
     }
@@ -178,25 +179,29 @@ void World::Impl::touch(Instance* i) {
     }
 }
 
+void World::Impl::checkUntouched(const Instance& i) const {
+#ifndef NDEBUG
+    const auto& p = priv(i);
+    if (!p.alive || p.touchStep == step || p.pinned) return;
+    auto same = [](double a, double b) { return a == b || (a != a && b != b); };
+    const bool filed = same(p.keyX, i.x) && same(p.keyY, i.y) && same(p.keyXs, i.xscale) && same(p.keyYs, i.yscale) &&
+                       same(p.keyAngle, i.angle) && p.keySprite == i.sprite && p.keyMask == i.mask;
+    const bool still = (p.needs & kNeedMotion) || (same(i.xprevious, i.x) && same(i.yprevious, i.y));
+    if (filed && still) return;
+    std::fprintf(stderr,
+                 "engine: an instance of %s changed in step %lld without the world handing it out "
+                 "(hold instances by id, not by pointer, across handlers)\n",
+                 typeInfo(p.type).name.c_str(), static_cast<long long>(step));
+    std::abort();
+#else
+    (void)i;
+#endif
+}
+
 void World::Impl::checkHandedOut() const {
 #ifndef NDEBUG
-    auto same = [](double a, double b) { return a == b || (a != a && b != b); };
-    for (const Slot& s : slots) {
-        const Instance* i = s.inst.p.get();
-        if (!i || !i->alive()) continue;
-        const auto& p = priv(*i);
-        if (p.touchStep == step || p.pinned) continue;
-        const bool filed = same(p.keyX, i->x) && same(p.keyY, i->y) && same(p.keyXs, i->xscale) &&
-                           same(p.keyYs, i->yscale) && same(p.keyAngle, i->angle) && p.keySprite == i->sprite &&
-                           p.keyMask == i->mask;
-        const bool still = (p.needs & kNeedMotion) || (same(i->xprevious, i->x) && same(i->yprevious, i->y));
-        if (filed && still) continue;
-        std::fprintf(stderr,
-                     "engine: an instance of %s changed in step %lld without the world handing it out "
-                     "(hold instances by id, not by pointer, across handlers)\n",
-                     typeInfo(p.type).name.c_str(), static_cast<long long>(step));
-        std::abort();
-    }
+    for (const Slot& s : slots)
+        if (const Instance* i = s.inst.p.get()) checkUntouched(*i);
 #endif
 }
 
@@ -266,6 +271,7 @@ Instance* World::Impl::createInstance(TypeId type, double x, double y, const Pla
 void World::Impl::setActive(Instance& i, bool on) {
     auto& p = priv(i);
     if (!p.alive || p.active == on) return;
+    checkUntouched(i);  // before it is filed again
     unindexInstance(i);
     p.active = on;
     if (on)

@@ -310,9 +310,11 @@ struct World::Impl {
     void touch(Instance* i);  // i may be changed by game code now
     // Debug builds: stops the program, naming the type, when an instance has
     // changed without the world handing it out since it last did (a pointer
-    // kept across steps), since the index and previous positions would be
-    // wrong. Run where they matter most: the step's start and the collisions.
+    // kept across handlers), since the index and previous positions would be
+    // wrong. Every instance once a step, at its start; and one the world is
+    // about to hand out, move or file again, before that would hide the change.
     void checkHandedOut() const;
+    void checkUntouched(const Instance& i) const;
     // Active instances of type and its children, in creation order; handOut
     // marks them as given to game code (which may change them).
     void collectOf(TypeId type, std::vector<Instance*>& out, bool handOut = true);

@@ -124,17 +124,29 @@ TEST(Model, FastAnswersEqualBruteForceThroughRandomRuns) {
 }
 
 #ifndef NDEBUG
-// Keeps a pointer across steps, which the engine's bookkeeping cannot see.
+// Keeps a pointer across steps, which the engine's bookkeeping cannot see,
+// and changes the rock through it in step 3; then, in the same step, the
+// world may move the rock, or hand it out, and so file it again.
+enum class After { Nothing, Moves, HandedOut };
+After after = After::Nothing;
 struct Hoarder : Object<Hoarder> {
     static void describe(TypeBuilder<Hoarder>& b) { b.name("ModelHoarder"); }
     Rock* kept = nullptr;
-    void onCreate() override { kept = &world().create<Rock>(0, 0); }
+    void onCreate() override {
+        kept = &world().create<Rock>(0, 0);
+        if (after == After::Moves) kept->setHspeed(1);
+    }
     void onStep() override {
-        if (world().stepCount() == 3) kept->x += 500;
+        if (world().stepCount() != 3) return;
+        kept->x += 500;
+        if (after == After::HandedOut) world().find<Rock>();
     }
 };
 
-TEST(ModelDeathTest, AnInstanceChangedWithoutBeingHandedOutIsCaught) {
+class ModelDeathTest : public testing::TestWithParam<After> {};
+
+TEST_P(ModelDeathTest, AnInstanceChangedWithoutBeingHandedOutIsCaught) {
+    after = GetParam();
     auto def = fixture::makeDefinition();
     def->addRoom(fixture::room("R", {}, 6000, 3000));
     World w(def, 1);
@@ -146,6 +158,13 @@ TEST(ModelDeathTest, AnInstanceChangedWithoutBeingHandedOutIsCaught) {
         },
         "an instance of ModelRock changed in step 3 without the world handing it out");
 }
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelDeathTest, testing::Values(After::Nothing, After::Moves, After::HandedOut),
+                         [](const testing::TestParamInfo<After>& info) {
+                             return std::string(info.param == After::Nothing ? "Alone"
+                                                : info.param == After::Moves ? "ThenMoved"
+                                                                             : "ThenHandedOut");
+                         });
 #endif
 
 }  // namespace
