@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <set>
 #include <utility>
+#include <vector>
 
 #include "effects/O_TILES_FONDOS.h"
 #include "effects/tile_depths.h"
@@ -45,8 +45,15 @@ bool isOneCellBlock(const eng::PlacedInstance& p) {
     return p.type == "O_BLOQUE_SOLIDO" && std::lround(std::abs(p.xscale)) <= 1 && std::lround(std::abs(p.yscale)) <= 1;
 }
 
-std::set<Cell> solidCells(const eng::RoomData& room) {
-    std::set<Cell> cells;
+// In order by column, then row; each once. A sorted array, not a tree: a
+// level has thousands of cells, and a node for each costs more than the
+// lookups save.
+using Cells = std::vector<Cell>;
+
+bool has(const Cells& cells, Cell c) { return std::binary_search(cells.begin(), cells.end(), c); }
+
+Cells solidCells(const eng::RoomData& room) {
+    Cells cells;
     for (const eng::PlacedInstance& p : room.instances) {
         if (p.type != "O_BLOQUE_SOLIDO") continue;
         const long c0 = std::lround(std::floor(p.x / kCell));
@@ -54,8 +61,10 @@ std::set<Cell> solidCells(const eng::RoomData& room) {
         const long w = std::max(1L, std::lround(std::abs(p.xscale)));
         const long h = std::max(1L, std::lround(std::abs(p.yscale)));
         for (long c = 0; c < w; ++c)
-            for (long r = 0; r < h; ++r) cells.insert({c0 + c, r0 + r});
+            for (long r = 0; r < h; ++r) cells.push_back({c0 + c, r0 + r});
     }
+    std::sort(cells.begin(), cells.end());
+    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
     return cells;
 }
 
@@ -108,11 +117,11 @@ void farLayer(const eng::RoomData& room, eng::TileLayer& far) {
 // Each one-cell block shows the face for its solid neighbours, so that a
 // mass of blocks draws as one shape with its open sides rimmed. Beyond the
 // room counts as solid: the floor and the ceiling run on past its ends.
-void pickBlockFaces(eng::RoomData& room, const std::set<Cell>& solid) {
+void pickBlockFaces(eng::RoomData& room, const Cells& solid) {
     const long columns = std::lround(std::ceil(room.width / kCell));
     const long rows = std::lround(std::ceil(room.height / kCell));
     const auto solidAt = [&](long c, long r) {
-        return c < 0 || r < 0 || c >= columns || r >= rows || solid.count({c, r});
+        return c < 0 || r < 0 || c >= columns || r >= rows || has(solid, {c, r});
     };
     for (eng::PlacedInstance& p : room.instances) {
         if (!isOneCellBlock(p)) continue;
@@ -125,8 +134,8 @@ void pickBlockFaces(eng::RoomData& room, const std::set<Cell>& solid) {
 }  // namespace
 
 void dressLevelRoom(eng::RoomData& room) {
-    const std::set<Cell> solid = solidCells(room);
-    const auto empty = [&](long c, long r) { return !solid.count({c, r}); };
+    const Cells solid = solidCells(room);
+    const auto empty = [&](long c, long r) { return !has(solid, {c, r}); };
 
     eng::TileLayer far = emptyLayer(TileDepth::Far, kFarColour);
     eng::TileLayer mid = emptyLayer(TileDepth::LevelColourMid, kMidColour);
