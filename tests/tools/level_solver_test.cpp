@@ -1,6 +1,7 @@
-// The level solver on a short level that only held presses get through: a
-// ship corridor with spikes along its floor and its ceiling, so no input
-// falls onto the floor's and one long hold climbs into the ceiling's.
+// The level solver on short levels: a ship corridor that only held presses
+// get through (spikes along its floor and its ceiling, so no input falls onto
+// the floor's and one long hold climbs into the ceiling's), and two pads
+// facing that throw the cube to and fro for ever unless it jumps the second.
 #include <gtest/gtest.h>
 
 #include "core/registration.h"
@@ -12,8 +13,16 @@ namespace {
 
 constexpr const char* kRoom = "N_KALVORIN_05";
 
-std::shared_ptr<const eng::GameDefinition> corridorGame() {
+std::shared_ptr<const eng::GameDefinition> gameWith(const std::string& text) {
     const auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    game::LevelParse p = game::parseLevel(text, "fixture.lvl");
+    EXPECT_TRUE(p.errors.empty()) << p.errors.front();
+    def->addRoom(std::move(*p.room));
+    game::registerLevelRoomCode(*def);
+    return def;
+}
+
+std::shared_ptr<const eng::GameDefinition> corridorGame() {
     const std::string spikes(16, '^'), hanging(16, 'v'), open(34, '.');
     const std::string text = std::string("room ") + kRoom +
                              "\nborder 512 0\nlegend\n# O_BLOQUE_SOLIDO\n^ O_PELIGRO_01\n"
@@ -22,11 +31,21 @@ std::shared_ptr<const eng::GameDefinition> corridorGame() {
                              std::string(34, '#') + "\n" + "..........." + hanging + "\n" + open + "\n" + ".....2" +
                              std::string(28, '.') + "\n" + open + "\n" + ".....2" + std::string(28, '.') + "\n" + open +
                              "\n" + "..R..2....." + spikes + "\n" + std::string(34, '#') + "\n";
-    game::LevelParse p = game::parseLevel(text, "corridor.lvl");
-    EXPECT_TRUE(p.errors.empty()) << p.errors.front();
-    def->addRoom(std::move(*p.room));
-    game::registerLevelRoomCode(*def);
-    return def;
+    return gameWith(text);
+}
+
+// The left pad throws the cube back onto the right pad, which throws it on
+// short of the left pad again; a jump over the left pad, then two spikes, and
+// the end. A wall and spikes behind keep the way out to the right.
+std::shared_ptr<const eng::GameDefinition> padsGame() {
+    const std::string wall(44, '#'), open = "#" + std::string(43, '.');
+    std::string text = std::string("room ") + kRoom +
+                       "\nborder 512 0\nlegend\n# O_BLOQUE_SOLIDO\n^ O_PELIGRO_01\nR object294 dx=32 dy=32\n"
+                       "u O_TRAMPOLIN_IZQUIERDA dx=2\nv O_TRAMPOLIN_DERECHA dx=8\nsection a\n" +
+                       wall + "\n";
+    for (int row = 0; row < 6; ++row) text += open + "\n";
+    text += "#^^^.v..R........u......^.....^" + std::string(13, '.') + "\n" + wall + "\n";
+    return gameWith(text);
 }
 
 TEST(LevelSolver, FindsHeldPressesThroughAShipCorridorWithRoomAroundEach) {
@@ -55,6 +74,21 @@ TEST(LevelSolver, FindsHeldPressesThroughAShipCorridorWithRoomAroundEach) {
             EXPECT_EQ(run.runTo(moved, 2000).outcome, levels::Outcome::Finished);
         }
     }
+}
+
+TEST(LevelSolver, LeavesALoopBetweenTwoPadsRatherThanGoingRoundItToTheStepLimit) {
+    const auto def = padsGame();
+    levels::LevelRun idle(def, kRoom);
+    EXPECT_EQ(idle.runTo({}, 3000).outcome, levels::Outcome::TimedOut);
+    levels::SolverSettings settings;
+    settings.centre = false;
+    settings.seconds = 60;  // going round the loop, the search met its end only this way
+    const levels::SolveResult r = levels::solve(def, kRoom, settings);
+    ASSERT_TRUE(r.found);
+    // The way jumps the left pad within a few rounds, not at the step limit.
+    EXPECT_LT(r.finishStep, 2000);
+    levels::LevelRun replay(def, kRoom);
+    EXPECT_EQ(replay.runTo(r.taps, 2000).outcome, levels::Outcome::Finished);
 }
 
 }  // namespace

@@ -52,6 +52,10 @@ public:
                 if (at == 0) return false;
                 --at;
                 while (path_.size() > at) pop();
+                while (onPath_.size() > at) {
+                    onPathSet_.erase(onPathSet_.find(onPath_.back()));
+                    onPath_.pop_back();
+                }
                 if (kept_.size() > at / kKeepEvery + 1)
                     kept_.erase(kept_.begin() + static_cast<std::ptrdiff_t>(at / kKeepEvery + 1), kept_.end());
                 atNode = false;
@@ -64,11 +68,17 @@ public:
             push(held);
             const std::optional<Outcome> end = runBlock(cur, at);
             if (end == Outcome::Finished) return true;
-            if (end || !seen_.insert(key(cur, at + 1)).second) {
+            // The script's play back where it stood earlier on this way
+            // (pads throwing the run to and fro for ever): going round again
+            // finds nothing the first time round did not.
+            const std::uint64_t here = end ? 0 : loopKey(cur);
+            if (end || onPathSet_.count(here) || !seen_.insert(key(cur, at + 1)).second) {
                 pop();
                 continue;
             }
             ++at;
+            onPath_.push_back(here);
+            onPathSet_.insert(here);
             atNode = true;
             if (cur.runs[0].stepCount() >= furthest_ + 600) {
                 furthest_ = cur.runs[0].stepCount();
@@ -184,6 +194,11 @@ private:
         }
         return h;
     }
+    // The script's play alone, whatever the step: the others' taps move by
+    // offsets of their own, so together they never come round the same.
+    static std::uint64_t loopKey(Play& p) {
+        return playSignature(p.runs[0].world(), kNear) + (p.runs[0].held() ? 1 : 0);
+    }
 
     const SolverSettings& s_;
     Play start_;
@@ -193,6 +208,8 @@ private:
     std::vector<Node> nodes_;  // the choices tried at each block so far
     std::vector<Play> kept_;   // [k]: the plays at the start of block k * kKeepEvery
     std::unordered_set<std::uint64_t> seen_;
+    std::vector<std::uint64_t> onPath_;  // [j]: loopKey after block j of the path
+    std::unordered_multiset<std::uint64_t> onPathSet_;
     std::int64_t furthest_ = 0;
 };
 

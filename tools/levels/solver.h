@@ -3,13 +3,14 @@
 // any mode. Time is cut into blocks of a few steps, and the touch is held or
 // released for each block: depth first, each block keeping the last one's
 // choice first, backing up from a death to the latest choice not yet tried,
-// and never going on from a play already met at that step (the player's
-// place, speed and mode, rounded a little). The way is played three times
-// at once, as found and with everything a margin early and late, and a block
-// counts only when all three live through it. Then each press and each release
-// of the way found is moved to the middle of the steps it may come on with
-// the others where they are, as a player's hands would want it, and a press
-// the level does without is left out.
+// never going on from a play already met at that step (the player's place,
+// speed and mode, rounded a little), nor from one the way itself met at an
+// earlier step (a loop, as between two pads facing). The way is played three
+// times at once, as found and with everything a margin early and late, and a
+// block counts only when all three live through it. Then each press and each
+// release of the way found is moved to the middle of the steps it may come on
+// with the others where they are, as a player's hands would want it, and a
+// press the level does without is left out.
 #pragma once
 
 #include <cstdint>
