@@ -189,7 +189,7 @@ void World::Impl::checkUntouched(const Instance& i) const {
     const bool still = (p.needs & kNeedMotion) || (same(i.xprevious, i.x) && same(i.yprevious, i.y));
     if (filed && still) return;
     std::fprintf(stderr,
-                 "engine: an instance of %s changed in step %lld without the world handing it out "
+                 "engine: an instance of %s changed without the world handing it out, found in step %lld "
                  "(hold instances by id, not by pointer, across handlers)\n",
                  typeInfo(p.type).name.c_str(), static_cast<long long>(step));
     std::abort();
@@ -201,7 +201,7 @@ void World::Impl::checkUntouched(const Instance& i) const {
 void World::Impl::checkHandedOut() const {
 #ifndef NDEBUG
     for (const Slot& s : slots)
-        if (const Instance* i = s.inst.p.get()) checkUntouched(*i);
+        if (s.active && s.inst.p) checkUntouched(*s.inst.p);
 #endif
 }
 
@@ -242,7 +242,7 @@ Instance* World::Impl::createInstance(TypeId type, double x, double y, const Pla
     p.serial = nextSerial++;
     slots[slot].serial = p.serial;
     slots[slot].type = type;
-    p.active = true;
+    p.active = slots[slot].active = true;
     p.alive = true;
     i.x = i.xprevious = i.xstart = p.mx = x;
     i.y = i.yprevious = i.ystart = p.my = y;
@@ -273,7 +273,7 @@ void World::Impl::setActive(Instance& i, bool on) {
     if (!p.alive || p.active == on) return;
     checkUntouched(i);  // before it is filed again
     unindexInstance(i);
-    p.active = on;
+    p.active = slots[p.id.index].active = on;
     if (on)
         list(i);
     else

@@ -134,10 +134,11 @@ struct World::Impl {
         // What a query reads of every instance it meets, kept beside the
         // others so that it does not visit the instances themselves: the
         // box it was last filed under in the spatial index, its creation
-        // serial and its type.
+        // serial and its type; and whether it is active.
         Instance::Box filed;
         std::uint64_t serial = 0;
         TypeId type = kNoType;
+        bool active = false;
     };
     std::vector<Slot> slots;
     std::vector<std::uint32_t> freeSlots;  // reused last-in first-out
@@ -311,8 +312,9 @@ struct World::Impl {
     // Debug builds: stops the program, naming the type, when an instance has
     // changed without the world handing it out since it last did (a pointer
     // kept across handlers), since the index and previous positions would be
-    // wrong. Every instance once a step, at its start; and one the world is
-    // about to hand out, move or file again, before that would hide the change.
+    // wrong. Every active instance at each step's start; and any the world
+    // is about to hand out, move or make active, before that would hide the
+    // change. Nothing reads an inactive one until then.
     void checkHandedOut() const;
     void checkUntouched(const Instance& i) const;
     // Active instances of type and its children, in creation order; handOut

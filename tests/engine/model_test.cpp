@@ -126,8 +126,8 @@ TEST(Model, FastAnswersEqualBruteForceThroughRandomRuns) {
 #ifndef NDEBUG
 // Keeps a pointer across steps, which the engine's bookkeeping cannot see,
 // and changes the rock through it in step 3; then, in the same step, the
-// world may move the rock, or hand it out, and so file it again.
-enum class After { Nothing, Moves, HandedOut };
+// world may move the rock, hand it out or make it active, and so file it again.
+enum class After { Nothing, Moves, HandedOut, MadeActive };
 After after = After::Nothing;
 struct Hoarder : Object<Hoarder> {
     static void describe(TypeBuilder<Hoarder>& b) { b.name("ModelHoarder"); }
@@ -135,11 +135,13 @@ struct Hoarder : Object<Hoarder> {
     void onCreate() override {
         kept = &world().create<Rock>(0, 0);
         if (after == After::Moves) kept->setHspeed(1);
+        if (after == After::MadeActive) world().deactivateType(typeOf<Rock>());
     }
     void onStep() override {
         if (world().stepCount() != 3) return;
         kept->x += 500;
         if (after == After::HandedOut) world().find<Rock>();
+        if (after == After::MadeActive) world().activateAll();
     }
 };
 
@@ -156,15 +158,16 @@ TEST_P(ModelDeathTest, AnInstanceChangedWithoutBeingHandedOutIsCaught) {
         {
             for (int i = 0; i < 5; ++i) w.step();
         },
-        "an instance of ModelRock changed in step 3 without the world handing it out");
+        "an instance of ModelRock changed without the world handing it out, found in step 3");
 }
 
-INSTANTIATE_TEST_SUITE_P(Model, ModelDeathTest, testing::Values(After::Nothing, After::Moves, After::HandedOut),
-                         [](const testing::TestParamInfo<After>& info) {
-                             return std::string(info.param == After::Nothing ? "Alone"
-                                                : info.param == After::Moves ? "ThenMoved"
-                                                                             : "ThenHandedOut");
-                         });
+std::string afterName(const testing::TestParamInfo<After>& info) {
+    constexpr const char* kNames[] = {"Alone", "ThenMoved", "ThenHandedOut", "WhileInactiveThenMadeActive"};
+    return kNames[static_cast<int>(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Model, ModelDeathTest,
+                         testing::Values(After::Nothing, After::Moves, After::HandedOut, After::MadeActive), afterName);
 #endif
 
 }  // namespace
