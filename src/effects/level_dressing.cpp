@@ -174,7 +174,7 @@ void dressLevelRoom(eng::RoomData& room) {
     if (!hasBackground) {
         eng::PlacedInstance bg;
         bg.type = "O_FONDOS_ANIMADOS";
-        bg.place = "level dressing";
+        bg.label = "level dressing";
         // Placed at the scale it shows at, so that a level entered before
         // any menu chose (which leaves the placed picture) still fills the view.
         bg.xscale = bg.yscale = kBackgroundScale;

@@ -238,7 +238,7 @@ void GameDefinition::validate() {
         const std::string where = r->source.empty() ? r->name : r->source;
         for (const PlacedInstance& p : r->instances)
             if (reg.byName(p.type) == kNoType)
-                addError(where + ": " + p.place + ": unknown object type '" + p.type + "'");
+                addError(where + ": " + r->place(p) + ": unknown object type '" + p.type + "'");
         for (const TileLayer& l : r->tileLayers)
             for (const Tile& t : l.tiles)
                 if (spriteId(t.sprite) == kNoSprite) {

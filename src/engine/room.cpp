@@ -7,6 +7,13 @@
 
 namespace eng {
 
+std::string RoomData::place(const PlacedInstance& p) const {
+    if (p.line <= 0) return p.label;
+    std::string s = source + ":" + std::to_string(p.line);
+    if (p.col > 0) s += ":" + std::to_string(p.col);
+    return s;
+}
+
 // Room start: placed instances are created (each create handler runs at once,
 // seeing the state as the previous room left it), then the game-start
 // handlers in the first room only, then the room's creation code, then the
@@ -72,7 +79,7 @@ void World::Impl::startRoom(const std::string& name) {
     for (const PlacedInstance& p : room->instances) {
         const TypeId t = TypeRegistry::global().byName(p.type);
         if (t == kNoType) {
-            error(room->name + ": " + p.place + ": unknown object type '" + p.type + "'");
+            error(room->name + ": " + room->place(p) + ": unknown object type '" + p.type + "'");
             continue;
         }
         createInstance(t, p.x, p.y, &p);

@@ -18,9 +18,13 @@ struct PlacedInstance {
     double xscale = 1, yscale = 1;
     double angle = 0;  // degrees, counter-clockwise
     std::uint32_t blend = kWhite;
-    std::string place;    // where it was defined, for error messages
-    bool visible = true;  // false: starts hidden (its layer was)
-    int frame = 0;        // the sprite frame it starts on, as a room builder chose it
+    // Where it was defined, for error messages (RoomData::place): a line and
+    // column of the room's source file, so the tens of thousands of pieces of
+    // the levels keep no text each; or, with line 0, this label.
+    std::string label;
+    int line = 0, col = 0;  // col 0: the line only
+    int frame = 0;          // the sprite frame it starts on, as a room builder chose it
+    bool visible = true;    // false: starts hidden (its layer was)
 };
 
 // One tile: a frame of a tileset sprite, its top-left corner at (x, y).
@@ -69,6 +73,9 @@ struct RoomData {
     std::string source;  // the file it came from, "" when built in code
     // The game's own numbers for the room, by name; the engine keeps them only.
     std::map<std::string, double> settings;
+
+    // Where a placed piece was defined: "source:line:col", or its label.
+    std::string place(const PlacedInstance& p) const;
 };
 
 }  // namespace eng

@@ -159,7 +159,7 @@ void readObjects(const json& layer, const std::string& place, bool visible, Room
         p.yscale = propNumber(o, "yscale", 1, op);
         p.blend = propColour(o, "blend", kWhite, op);
         p.visible = visible;
-        p.place = op + " (" + p.type + ")";
+        p.label = op + " (" + p.type + ")";
         room.instances.push_back(std::move(p));
     }
 }

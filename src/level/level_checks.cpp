@@ -23,7 +23,7 @@ bool columnReaches(const eng::PlacedInstance& entrance, const eng::PlacedInstanc
 void checkLevelPieces(const eng::RoomData& room, double cell, std::vector<std::string>& errors) {
     for (const eng::PlacedInstance& p : room.instances) {
         if (const ModeRow* row = modeRowOfPortal(p.type); row && modeType(*row) == eng::kNoType) {
-            errors.push_back(p.place + ": " + p.type + " leads to " + std::string(row->mode) +
+            errors.push_back(room.place(p) + ": " + p.type + " leads to " + std::string(row->mode) +
                              ", a mode the game does not have yet");
         }
         if (p.type != kEntrance) continue;
@@ -32,7 +32,7 @@ void checkLevelPieces(const eng::RoomData& room, double cell, std::vector<std::s
             if (q.type == kExit && columnReaches(p, q, cell)) reached = true;
         }
         if (!reached) {
-            errors.push_back(p.place + ": no teleport exit (" + std::string(kExit) +
+            errors.push_back(room.place(p) + ": no teleport exit (" + std::string(kExit) +
                              ") stands in this entrance's column, so the player would never come back");
         }
     }

@@ -359,10 +359,11 @@ void Parser::checkAndBuild() {
             p.yscale = e.yscale;
             p.angle = e.angle;
             p.blend = e.blend;
-            p.place = at(line, col);
+            p.line = line;
+            p.col = col;
             if (e.type == kRunnerType) {
                 ++runners;
-                runnerPlaces.push_back(p.place);
+                runnerPlaces.push_back(at(line, col));
             }
             room_.instances.push_back(std::move(p));
         }

@@ -75,7 +75,7 @@ section two
     // The second section starts at column 5.
     const eng::PlacedInstance* spike = placedAt(r, "O_PELIGRO_01", 7 * 64, 2 * 64);
     ASSERT_NE(spike, nullptr);
-    EXPECT_EQ(spike->place, "two.lvl:24:3");
+    EXPECT_EQ(r.place(*spike), "two.lvl:24:3");
     const eng::PlacedInstance* hanging = placedAt(r, "O_PELIGRO_01", 2 * 64, 64 + 64);
     ASSERT_NE(hanging, nullptr);
     EXPECT_EQ(hanging->yscale, -1);
