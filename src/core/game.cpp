@@ -44,6 +44,7 @@ std::shared_ptr<eng::GameDefinition> makeGameDefinition(const std::string& dataD
     def->loadPaths(dataDir + "/paths");
     def->setRoomOrder(readRoomOrder(dataDir + "/room_order.json"));
     def->validate();
+    def->releaseRebuildableRooms();
     return def;
 }
 

@@ -20,23 +20,56 @@ GameDefinition::~GameDefinition() = default;
 
 void GameDefinition::setState(std::function<std::unique_ptr<StateBase>()> make) { impl_->makeState = std::move(make); }
 
-void GameDefinition::addRoom(RoomData room) {
-    auto& m = *impl_;
-    // Every room is kept for the whole run: none keeps the spare room its
-    // lists grew into while it was built (some 4 MB over the levels).
+namespace {
+
+// A room is kept for a long while: it keeps none of the spare room its lists
+// grew into while it was built (some 4 MB over the levels).
+std::shared_ptr<const RoomData> settled(RoomData room) {
     room.instances.shrink_to_fit();
     for (TileLayer& l : room.tileLayers) l.tiles.shrink_to_fit();
     room.tileLayers.shrink_to_fit();
     room.backgrounds.shrink_to_fit();
-    auto it = m.roomIndex.find(room.name);
+    return std::make_shared<const RoomData>(std::move(room));
+}
+
+}  // namespace
+
+void GameDefinition::addRoom(RoomData room) { addRoom(std::move(room), {}); }
+
+void GameDefinition::addRoom(RoomData room, RoomBuilder rebuild) {
+    auto& m = *impl_;
+    const std::string name = room.name;
+    Impl::RoomSlot slot{settled(std::move(room)), {}, std::move(rebuild)};
+    std::lock_guard lock(m.roomMutex);
+    // A world in the room it replaces keeps the old one until it leaves.
+    auto it = m.roomIndex.find(name);
     if (it != m.roomIndex.end()) {
-        *m.rooms[it->second] = std::move(room);
+        m.rooms[it->second] = std::move(slot);
         return;
     }
-    const std::string name = room.name;
     m.roomIndex[name] = m.rooms.size();
-    m.rooms.push_back(std::make_unique<RoomData>(std::move(room)));
+    m.rooms.push_back(std::move(slot));
     if (!m.orderSet) m.order.push_back(name);
+}
+
+void GameDefinition::releaseRebuildableRooms() {
+    std::lock_guard lock(impl_->roomMutex);
+    for (Impl::RoomSlot& s : impl_->rooms) {
+        if (!s.rebuild) continue;
+        s.inUse = s.kept;
+        s.kept.reset();
+    }
+}
+
+std::shared_ptr<const RoomData> GameDefinition::Impl::use(const RoomSlot& s, bool keep) const {
+    std::lock_guard lock(roomMutex);
+    std::shared_ptr<const RoomData> room = s.kept ? s.kept : s.inUse.lock();
+    if (!room && s.rebuild) {
+        if (std::optional<RoomData> built = s.rebuild()) room = settled(std::move(*built));
+        s.inUse = room;
+    }
+    if (keep) s.kept = room;
+    return room;
 }
 
 void GameDefinition::loadRooms(const std::string& folder) {
@@ -202,9 +235,14 @@ void GameDefinition::addSound(SoundInfo s) {
     m.sounds.push_back(std::move(s));
 }
 
+bool GameDefinition::hasRoom(std::string_view name) const { return impl_->slot(name) != nullptr; }
+std::shared_ptr<const RoomData> GameDefinition::useRoom(std::string_view name) const {
+    const Impl::RoomSlot* s = impl_->slot(name);
+    return s ? impl_->use(*s, false) : nullptr;
+}
 const RoomData* GameDefinition::room(std::string_view name) const {
-    auto it = impl_->roomIndex.find(name);
-    return it == impl_->roomIndex.end() ? nullptr : impl_->rooms[it->second].get();
+    const Impl::RoomSlot* s = impl_->slot(name);
+    return s ? impl_->use(*s, true).get() : nullptr;
 }
 const std::vector<std::string>& GameDefinition::roomOrder() const { return impl_->order; }
 SpriteId GameDefinition::spriteId(std::string_view name) const {
@@ -234,7 +272,9 @@ void GameDefinition::validate() {
         if (!info.mask.empty() && spriteId(info.mask) == kNoSprite)
             m.warnings.push_back("object type " + info.name + ": unknown mask '" + info.mask + "'");
     }
-    for (const auto& r : m.rooms) {
+    for (const Impl::RoomSlot& slot : m.rooms) {
+        const std::shared_ptr<const RoomData> r = m.use(slot, false);
+        if (!r) continue;
         const std::string where = r->source.empty() ? r->name : r->source;
         for (const PlacedInstance& p : r->instances)
             if (reg.byName(p.type) == kNoType)
@@ -253,9 +293,9 @@ void GameDefinition::validate() {
             addError(where + ": view follows unknown object type '" + r->view.follow + "'");
     }
     for (const auto& name : m.order)
-        if (!room(name)) addError("room order: unknown room '" + name + "'");
+        if (!hasRoom(name)) addError("room order: unknown room '" + name + "'");
     for (const auto& [name, code] : m.creation)
-        if (!room(name)) addError("creation code for unknown room '" + name + "'");
+        if (!hasRoom(name)) addError("creation code for unknown room '" + name + "'");
 }
 
 const std::vector<std::string>& GameDefinition::errors() const { return impl_->errors; }

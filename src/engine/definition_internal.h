@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -13,8 +14,23 @@ namespace eng {
 
 struct GameDefinition::Impl {
     std::function<std::unique_ptr<StateBase>()> makeState;
-    std::vector<std::unique_ptr<RoomData>> rooms;  // stable addresses
+    // A rebuildable room is built again while the game runs: kept and inUse
+    // change under roomMutex in a definition that is otherwise fixed.
+    struct RoomSlot {
+        mutable std::shared_ptr<const RoomData> kept;  // nullptr: a rebuildable room given up
+        mutable std::weak_ptr<const RoomData> inUse;   // a rebuilt one while worlds hold it
+        RoomBuilder rebuild;                           // empty: kept for the whole run
+    };
+    std::vector<RoomSlot> rooms;
     std::map<std::string, std::size_t, std::less<>> roomIndex;
+    mutable std::mutex roomMutex;
+    // The slot's room, built again when no one holds it; keep: hold it from
+    // here on. nullptr when it cannot be built.
+    std::shared_ptr<const RoomData> use(const RoomSlot& slot, bool keep) const;
+    const RoomSlot* slot(std::string_view name) const {
+        auto it = roomIndex.find(name);
+        return it == roomIndex.end() ? nullptr : &rooms[it->second];
+    }
     std::map<std::string, CreationCode, std::less<>> creation;
     std::vector<std::string> order;  // the room order
     bool orderSet = false;

@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ public:
     bool loadRoomText(std::string_view text, const std::string& path);
     // A room built in code or by a level loader; replaces one of the same name.
     void addRoom(RoomData room);
+    // A room its loader can build again from its source: once
+    // releaseRebuildableRooms() has run, it is held only while a world is in
+    // it, so the levels not being played cost only their text. `rebuild` must
+    // give the same room every time (nothing when it cannot).
+    using RoomBuilder = std::function<std::optional<RoomData>()>;
+    void addRoom(RoomData room, RoomBuilder rebuild);
+    // Gives up the data of the rebuildable rooms; call after validate().
+    void releaseRebuildableRooms();
     // Runs after the room's placed instances are created (and game start).
     void setCreationCode(const std::string& room, CreationCode code);
     // Without an explicit order, rooms run in the order they were added.
@@ -73,7 +82,12 @@ public:
     void addSound(SoundInfo s);
 
     // ---- what is defined ----
-    const RoomData* room(std::string_view name) const;  // nullptr when unknown
+    bool hasRoom(std::string_view name) const;
+    // The room a world enters, shared by every world in it; a rebuildable
+    // room no one holds is built again. nullptr when unknown.
+    std::shared_ptr<const RoomData> useRoom(std::string_view name) const;
+    // For tests and tools: the room, kept from here on. nullptr when unknown.
+    const RoomData* room(std::string_view name) const;
     const std::vector<std::string>& roomOrder() const;
     SpriteId spriteId(std::string_view name) const;   // kNoSprite when unknown
     const SpriteInfo* spriteInfo(SpriteId id) const;  // nullptr when unknown

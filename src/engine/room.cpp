@@ -19,9 +19,10 @@ std::string RoomData::place(const PlacedInstance& p) const {
 // handlers in the first room only, then the room's creation code, then the
 // room-start handlers.
 void World::Impl::startRoom(const std::string& name) {
-    const RoomData* room = def->room(name);
+    // Held while the world is in the room: a restart builds nothing again.
+    std::shared_ptr<const RoomData> room = def->useRoom(name);
     if (!room) {
-        error("no room named '" + name + "'");
+        error(def->hasRoom(name) ? "room '" + name + "' could not be built again" : "no room named '" + name + "'");
         return;
     }
     clearInstances();
@@ -137,7 +138,7 @@ void World::start(std::string_view room) {
 
 void World::gotoRoom(std::string_view name) {
     // A room reference that was never set goes nowhere, but is logged.
-    if (name.empty() || !impl_->def->room(name)) {
+    if (name.empty() || !impl_->def->hasRoom(name)) {
         impl_->logRequest(RequestKind::RoomUnset, 0, std::string(name));
         return;
     }

@@ -101,7 +101,7 @@ std::string check(const std::string& text, const GameDefinition& def, FieldMap& 
     if (ver->get<long long>() < 1) return "bad version";
     if (auto room = j.find("room"); room != j.end()) {
         if (!room->is_string()) return "room is not a name";
-        if (!room->get<std::string>().empty() && !def.room(room->get<std::string>()))
+        if (!room->get<std::string>().empty() && !def.hasRoom(room->get<std::string>()))
             return "unknown room '" + room->get<std::string>() + "'";
     }
     auto globals = j.find("globals");

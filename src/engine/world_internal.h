@@ -196,7 +196,7 @@ struct World::Impl {
     // ---- room ----
     int roomIndex = -1;  // in the room order; -1 when not in it
     std::string roomName;
-    const RoomData* roomData = nullptr;
+    std::shared_ptr<const RoomData> roomData;  // shared with the definition and the world's copies
     double roomW = 1024, roomH = 575;
     std::uint32_t background = 0;
     std::vector<TileLayerRt> tileLayers;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "engine/file_read.h"
@@ -412,6 +413,18 @@ std::optional<LevelBeat> levelBeat(const eng::RoomData& room) {
     return LevelBeat{tempo->second, offset == room.settings.end() ? 0.0 : offset->second};
 }
 
+namespace {
+
+// A level file's room as the game plays it: with the five tile layers the
+// backdrop tints.
+LevelParse levelRoom(std::string_view text, const std::string& file) {
+    LevelParse parsed = parseLevel(text, file);
+    if (parsed.room) dressLevelRoom(*parsed.room);
+    return parsed;
+}
+
+}  // namespace
+
 void loadLevels(eng::GameDefinition& def, const std::string& folder) {
     namespace fs = std::filesystem;
     std::vector<fs::path> files;
@@ -426,11 +439,13 @@ void loadLevels(eng::GameDefinition& def, const std::string& folder) {
             def.addError(p.string() + ": cannot be read: " + text.why);
             continue;
         }
-        LevelParse parsed = parseLevel(text.text, p.string());
+        // The text is kept and the room built again when it is entered: the
+        // levels' pieces and tiles are some 20 MB, their text well under one.
+        auto source = std::make_shared<const std::string>(text.text);
+        LevelParse parsed = levelRoom(*source, p.string());
         for (std::string& e : parsed.errors) def.addError(std::move(e));
         if (parsed.room) {
-            dressLevelRoom(*parsed.room);  // the five tile layers the backdrop tints
-            def.addRoom(std::move(*parsed.room));
+            def.addRoom(std::move(*parsed.room), [source, file = p.string()] { return levelRoom(*source, file).room; });
         }
     }
     registerLevelRoomCode(def);

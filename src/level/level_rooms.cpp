@@ -135,7 +135,7 @@ void setUpLevelRoom(eng::World& w, const LevelRoom& r) {
 
 void registerLevelRoomCode(eng::GameDefinition& def) {
     for (const LevelRoom& r : levelRooms()) {
-        if (!def.room(r.name)) continue;
+        if (!def.hasRoom(r.name)) continue;
         const LevelRoom row = r;
         def.setCreationCode(r.name, [row](eng::World& w) { setUpLevelRoom(w, row); });
     }
@@ -143,12 +143,12 @@ void registerLevelRoomCode(eng::GameDefinition& def) {
     // level, without music.
     for (std::string_view name :
          {kShowcaseRoom, kModesShowcaseRoom, kModesGroundRoom, kSelfDrawnShowcaseRoom, kDeveloperRoom}) {
-        if (!def.room(name)) continue;
+        if (!def.hasRoom(name)) continue;
         const LevelRoom row{std::string(name), LevelSet::Vacio, 0};
         def.setCreationCode(std::string(name), [row](eng::World& w) { setUpLevelRoom(w, row); });
     }
     // No level of the game is of the 3D set; this room shows its skins.
-    if (def.room(kModesThreeDRoom)) {
+    if (def.hasRoom(kModesThreeDRoom)) {
         const LevelRoom row{std::string(kModesThreeDRoom), LevelSet::Vacio, 0};
         def.setCreationCode(std::string(kModesThreeDRoom), [row](eng::World& w) {
             setUpLevelRoom(w, row);

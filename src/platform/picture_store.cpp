@@ -191,7 +191,7 @@ std::vector<eng::SpriteId> spritesOfRooms(const eng::GameDefinition& def, const 
     const auto add = [&](std::string_view name) { list.add(name); };
     const eng::TypeRegistry& types = eng::TypeRegistry::global();
     for (const std::string& name : rooms) {
-        const eng::RoomData* room = def.room(name);
+        const std::shared_ptr<const eng::RoomData> room = def.useRoom(name);
         if (!room) continue;
         for (const eng::PlacedInstance& p : room->instances)
             if (const eng::TypeId t = types.byName(p.type); t != eng::kNoType) add(types.info(t).sprite);

@@ -37,7 +37,7 @@ RunSession::RunSession(const Options& options, std::shared_ptr<const eng::GameDe
             return;
         }
     }
-    if (!options_.room.empty() && !def_->room(options_.room)) {
+    if (!options_.room.empty() && !def_->hasRoom(options_.room)) {
         error_ = "no room named " + options_.room;
         return;
     }

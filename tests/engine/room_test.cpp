@@ -246,6 +246,67 @@ TEST(Room, AHiddenLayerOfEveryKindIsNotShown) {
     EXPECT_EQ(backgrounds, 0);
 }
 
+// A rebuildable room is built when a world enters it after the release, once
+// however often it restarts and however many copies of the world are in it,
+// and given up when the last one leaves.
+TEST(Room, ARebuildableRoomIsHeldOnlyWhileAWorldIsInIt) {
+    auto def = threeRooms();
+    int builds = 0;
+    bool buildable = true;
+    const auto rebuild = [&]() -> std::optional<RoomData> {
+        if (!buildable) return std::nullopt;
+        ++builds;
+        return fixture::room("L", {fixture::at("RoomStarter", 7, 0)});
+    };
+    def->addRoom(fixture::room("L", {fixture::at("RoomStarter", 7, 0)}), rebuild);
+    def->validate();
+    EXPECT_TRUE(def->errors().empty());
+    def->releaseRebuildableRooms();
+    EXPECT_TRUE(def->hasRoom("L"));
+    EXPECT_EQ(builds, 0);
+
+    std::weak_ptr<const RoomData> seen;
+    {
+        World w(def, 1);
+        w.start("L");
+        seen = def->useRoom("L");
+        EXPECT_EQ(w.count<Starter>(), 1);
+        World copy(w);
+        for (int n = 0; n < 3; ++n) {
+            w.restartRoom();
+            w.step();
+            copy.restartRoom();
+            copy.step();
+        }
+        EXPECT_EQ(builds, 1);
+        EXPECT_EQ(copy.count<Starter>(), 1);
+        w.gotoRoom("A");
+        w.step();
+        EXPECT_FALSE(seen.expired()) << "the copy is still in the room";
+    }
+    EXPECT_TRUE(seen.expired());
+
+    // Gone when it cannot be built again: an error, not a crash, and the
+    // world stays where it was.
+    buildable = false;
+    World w(def, 1);
+    w.start("A");
+    w.gotoRoom("L");
+    w.step();
+    EXPECT_EQ(w.roomName(), "A");
+    ASSERT_FALSE(w.errors().empty());
+    EXPECT_EQ(w.errors().back(), "room 'L' could not be built again");
+
+    // room() keeps what it gives.
+    buildable = true;
+    const RoomData* kept = def->room("L");
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(def->room("L"), kept);
+    EXPECT_EQ(def->useRoom("L").get(), kept);
+    EXPECT_EQ(builds, 2);
+}
+
 TEST(Room, ValidationReportsUnknownTypesInRooms) {
     auto def = fixture::makeDefinition();
     def->addRoom(fixture::room("A", {{"NO_SUCH_TYPE", 0, 0, 1, 1, 0, kWhite, "layers[0].objects[4]"}}));

@@ -2,10 +2,12 @@
 // its file and place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "core/registration.h"
 #include "level/level_file.h"
 #include "level/level_fixture.h"
 
@@ -181,6 +183,42 @@ TEST(LevelFile, TheGameRefusesABadLevelFolder) {
     EXPECT_EQ(def.room("N_KALVORIN_05"), nullptr);
     ASSERT_EQ(def.errors().size(), 1u);
     EXPECT_NE(def.errors()[0].find("b_bad.lvl:4: no runner"), std::string::npos) << def.errors()[0];
+}
+
+// The game gives up a level's room when it is left and builds it again from
+// the text when it is entered: every level must come back exactly as it was
+// first built, dressing and all.
+TEST(LevelFile, EveryLevelBuiltAgainIsTheRoomFirstBuilt) {
+    const auto played = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
+    eng::GameDefinition first;
+    game::loadLevels(first, std::string(KALVORIN_DATA_DIR) + "/levels");
+    ASSERT_TRUE(first.errors().empty());
+    ASSERT_GT(first.roomOrder().size(), 40u);
+    const auto sameInstance = [](const eng::PlacedInstance& a, const eng::PlacedInstance& b) {
+        return a.type == b.type && a.x == b.x && a.y == b.y && a.xscale == b.xscale && a.yscale == b.yscale &&
+               a.angle == b.angle && a.blend == b.blend && a.label == b.label && a.line == b.line && a.col == b.col &&
+               a.frame == b.frame && a.visible == b.visible;
+    };
+    const auto sameTile = [](const eng::Tile& a, const eng::Tile& b) {
+        return a.sprite == b.sprite && a.frame == b.frame && a.x == b.x && a.y == b.y && a.xscale == b.xscale &&
+               a.yscale == b.yscale;
+    };
+    for (const std::string& name : first.roomOrder()) {
+        SCOPED_TRACE(name);
+        const std::shared_ptr<const eng::RoomData> again = played->useRoom(name);
+        const eng::RoomData* was = first.room(name);
+        ASSERT_TRUE(again && was);
+        EXPECT_EQ(again->source, was->source);
+        EXPECT_EQ(again->settings, was->settings);
+        EXPECT_TRUE(std::equal(again->instances.begin(), again->instances.end(), was->instances.begin(),
+                               was->instances.end(), sameInstance));
+        ASSERT_EQ(again->tileLayers.size(), was->tileLayers.size());
+        for (std::size_t l = 0; l < was->tileLayers.size(); ++l) {
+            const eng::TileLayer &a = again->tileLayers[l], &b = was->tileLayers[l];
+            EXPECT_TRUE(a.depth == b.depth && a.blend == b.blend && a.visible == b.visible);
+            EXPECT_TRUE(std::equal(a.tiles.begin(), a.tiles.end(), b.tiles.begin(), b.tiles.end(), sameTile));
+        }
+    }
 }
 
 }  // namespace
