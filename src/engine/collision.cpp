@@ -318,17 +318,19 @@ void World::Impl::runCollisions() {
         if (!selfp) continue;
         Instance& self = *selfp;
         const TypeInfo& info = typeInfo(priv(self).type);
-        if (shape(self).none) continue;
+        // Self's mask: worked out again only after a handler, which may change it.
+        MaskShape mine = shape(self);
+        if (mine.none) continue;
         // What lies near where self stands now; gathered again whenever a
         // handler moves it, so the rest of the phase tests it at its new place.
         Instance::Box nearFor;
         auto gather = [&] {
             syncIndex();
-            nearFor = shape(self).box;
+            nearFor = mine.box;
             candidates(rectOf(nearFor), true, near, &info);
         };
         auto moved = [&] {
-            const Instance::Box b = shape(self).box;
+            const Instance::Box& b = mine.box;
             return b.left != nearFor.left || b.top != nearFor.top || b.right != nearFor.right ||
                    b.bottom != nearFor.bottom;
         };
@@ -340,12 +342,13 @@ void World::Impl::runCollisions() {
                 if (o == &self || !o->alive() || o->serial() >= joinedBefore || !o->active() ||
                     !isA(priv(*o).type, c.other))
                     continue;
-                if (!shapesOverlap(shape(self), shape(*o))) continue;
+                if (!shapesOverlap(mine, shape(*o))) continue;
                 const std::uint64_t handled = o->serial();
                 call(self, [&] {
                     touch(o);
                     collide(self, *o, c);
                 });
+                mine = shape(self);
                 if (self.alive() && moved()) {
                     // Resume after the one just handled, in creation order.
                     gather();
