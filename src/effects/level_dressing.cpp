@@ -45,28 +45,44 @@ bool isOneCellBlock(const eng::PlacedInstance& p) {
     return p.type == "O_BLOQUE_SOLIDO" && std::lround(std::abs(p.xscale)) <= 1 && std::lround(std::abs(p.yscale)) <= 1;
 }
 
-// In order by column, then row; each once. A sorted array, not a tree: a
-// level has thousands of cells, and a node for each costs more than the
-// lookups save.
-using Cells = std::vector<Cell>;
-
-bool has(const Cells& cells, Cell c) { return std::binary_search(cells.begin(), cells.end(), c); }
-
-Cells solidCells(const eng::RoomData& room) {
-    Cells cells;
-    for (const eng::PlacedInstance& p : room.instances) {
-        if (p.type != "O_BLOQUE_SOLIDO") continue;
-        const long c0 = std::lround(std::floor(p.x / kCell));
-        const long r0 = std::lround(std::floor(p.y / kCell));
-        const long w = std::max(1L, std::lround(std::abs(p.xscale)));
-        const long h = std::max(1L, std::lround(std::abs(p.yscale)));
-        for (long c = 0; c < w; ++c)
-            for (long r = 0; r < h; ++r) cells.push_back({c0 + c, r0 + r});
+// The cells the solid blocks fill: in order by column, then row, each once;
+// and a byte for each cell of the box they span, since the dressing asks
+// about several neighbours of every cell.
+class SolidCells {
+public:
+    explicit SolidCells(const eng::RoomData& room) {
+        for (const eng::PlacedInstance& p : room.instances) {
+            if (p.type != "O_BLOQUE_SOLIDO") continue;
+            const long c0 = std::lround(std::floor(p.x / kCell));
+            const long r0 = std::lround(std::floor(p.y / kCell));
+            const long w = std::max(1L, std::lround(std::abs(p.xscale)));
+            const long h = std::max(1L, std::lround(std::abs(p.yscale)));
+            for (long c = 0; c < w; ++c)
+                for (long r = 0; r < h; ++r) cells_.push_back({c0 + c, r0 + r});
+        }
+        std::sort(cells_.begin(), cells_.end());
+        cells_.erase(std::unique(cells_.begin(), cells_.end()), cells_.end());
+        if (cells_.empty()) return;
+        c0_ = cells_.front().first;
+        cols_ = cells_.back().first - c0_ + 1;
+        const auto [low, high] = std::minmax_element(cells_.begin(), cells_.end(),
+                                                     [](const Cell& a, const Cell& b) { return a.second < b.second; });
+        r0_ = low->second;
+        rows_ = high->second - r0_ + 1;
+        grid_.assign(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_), 0);
+        for (const auto& [c, r] : cells_) grid_[index(c, r)] = 1;
     }
-    std::sort(cells.begin(), cells.end());
-    cells.erase(std::unique(cells.begin(), cells.end()), cells.end());
-    return cells;
-}
+    const std::vector<Cell>& inOrder() const { return cells_; }
+    bool has(long c, long r) const {
+        return c >= c0_ && c < c0_ + cols_ && r >= r0_ && r < r0_ + rows_ && grid_[index(c, r)] != 0;
+    }
+
+private:
+    std::size_t index(long c, long r) const { return static_cast<std::size_t>((c - c0_) * rows_ + (r - r0_)); }
+    std::vector<Cell> cells_;
+    long c0_ = 0, r0_ = 0, cols_ = 0, rows_ = 0;
+    std::vector<std::uint8_t> grid_;
+};
 
 eng::TileLayer emptyLayer(TileDepth d, std::uint32_t ownColour = eng::kWhite) {
     eng::TileLayer l;
@@ -117,12 +133,10 @@ void farLayer(const eng::RoomData& room, eng::TileLayer& far) {
 // Each one-cell block shows the face for its solid neighbours, so that a
 // mass of blocks draws as one shape with its open sides rimmed. Beyond the
 // room counts as solid: the floor and the ceiling run on past its ends.
-void pickBlockFaces(eng::RoomData& room, const Cells& solid) {
+void pickBlockFaces(eng::RoomData& room, const SolidCells& solid) {
     const long columns = std::lround(std::ceil(room.width / kCell));
     const long rows = std::lround(std::ceil(room.height / kCell));
-    const auto solidAt = [&](long c, long r) {
-        return c < 0 || r < 0 || c >= columns || r >= rows || has(solid, {c, r});
-    };
+    const auto solidAt = [&](long c, long r) { return c < 0 || r < 0 || c >= columns || r >= rows || solid.has(c, r); };
     for (eng::PlacedInstance& p : room.instances) {
         if (!isOneCellBlock(p)) continue;
         const long c = std::lround(std::floor(p.x / kCell)), r = std::lround(std::floor(p.y / kCell));
@@ -134,8 +148,8 @@ void pickBlockFaces(eng::RoomData& room, const Cells& solid) {
 }  // namespace
 
 void dressLevelRoom(eng::RoomData& room) {
-    const Cells solid = solidCells(room);
-    const auto empty = [&](long c, long r) { return !has(solid, {c, r}); };
+    const SolidCells solid(room);
+    const auto empty = [&](long c, long r) { return !solid.has(c, r); };
 
     eng::TileLayer far = emptyLayer(TileDepth::Far, kFarColour);
     eng::TileLayer mid = emptyLayer(TileDepth::LevelColourMid, kMidColour);
@@ -144,7 +158,7 @@ void dressLevelRoom(eng::RoomData& room) {
     eng::TileLayer details = emptyLayer(TileDepth::LevelColourNear, kNearColour);
     farLayer(room, far);
 
-    for (const auto& [c, r] : solid) {
+    for (const auto& [c, r] : solid.inOrder()) {
         const double x = static_cast<double>(c) * kCell;
         if (empty(c, r - 1)) {
             // A floor surface: only small marks in the lane the player runs
