@@ -276,16 +276,27 @@ void GameDefinition::validate() {
         const std::shared_ptr<const RoomData> r = m.use(slot, false);
         if (!r) continue;
         const std::string where = r->source.empty() ? r->name : r->source;
-        for (const PlacedInstance& p : r->instances)
+        // Runs of pieces and tiles share a name: each is looked up once a run.
+        const std::string* known = nullptr;
+        for (const PlacedInstance& p : r->instances) {
+            if (known && p.type == *known) continue;
             if (reg.byName(p.type) == kNoType)
                 addError(where + ": " + r->place(p) + ": unknown object type '" + p.type + "'");
-        for (const TileLayer& l : r->tileLayers)
-            for (const Tile& t : l.tiles)
+            else
+                known = &p.type;
+        }
+        for (const TileLayer& l : r->tileLayers) {
+            known = nullptr;
+            for (const Tile& t : l.tiles) {
+                if (known && t.sprite == *known) continue;
                 if (spriteId(t.sprite) == kNoSprite) {
                     m.warnings.push_back(where + ": tile layer at depth " + std::to_string(l.depth) +
                                          ": unknown tileset sprite '" + t.sprite + "'");
                     break;
                 }
+                known = &t.sprite;
+            }
+        }
         for (const Background& b : r->backgrounds)
             if (!b.sprite.empty() && spriteId(b.sprite) == kNoSprite)
                 m.warnings.push_back(where + ": background: unknown sprite '" + b.sprite + "'");
