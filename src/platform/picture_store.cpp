@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <set>
 
 #include "engine/instance.h"
@@ -24,6 +25,8 @@ namespace {
 constexpr std::size_t kPartBytes = 512u << 10;
 // Fast packing: all the game's strips pack in about half a second.
 constexpr int kPackLevel = 3;
+// Rows are converted and packed this many bytes at a time.
+constexpr std::size_t kRowBytes = 64u << 10;
 
 }  // namespace
 
@@ -75,34 +78,63 @@ PictureStore::Picture PictureStore::decode(const Source& s) const {
         static_cast<int>(std::clamp<std::size_t>(kPartBytes / std::max<std::size_t>(frameBytes, 1), 1,
                                                  static_cast<std::size_t>(std::max(1, maxPartWidth_ / frameW))));
     const int bpp = sheet->format->BytesPerPixel;
-    std::vector<unsigned char> rows, packed;
+    // Each part is converted a few rows at a time straight into its packer:
+    // a whole part and its packing room (twice a large backdrop's frame, some
+    // 16 MB) never stand in memory at once.
+    const std::unique_ptr<ZSTD_CCtx, std::size_t (*)(ZSTD_CCtx*)> packer(ZSTD_createCCtx(), ZSTD_freeCCtx);
+    if (!packer || ZSTD_isError(ZSTD_CCtx_setParameter(packer.get(), ZSTD_c_compressionLevel, kPackLevel))) {
+        std::fprintf(stderr, "kalvorin: cannot pack %s\n", s.file.c_str());
+        SDL_FreeSurface(sheet);
+        return pic;
+    }
+    std::vector<unsigned char> rows, out(ZSTD_CStreamOutSize()), packed;
+    // Feeds `in` to the part's packing, the end of it with `end`; false on a fault.
+    const auto pack = [&](const unsigned char* data, std::size_t size, bool end) {
+        ZSTD_inBuffer in{data, size, 0};
+        for (;;) {
+            ZSTD_outBuffer o{out.data(), out.size(), 0};
+            const std::size_t left = ZSTD_compressStream2(packer.get(), &o, &in, end ? ZSTD_e_end : ZSTD_e_continue);
+            if (ZSTD_isError(left)) {
+                std::fprintf(stderr, "kalvorin: cannot pack %s: %s\n", s.file.c_str(), ZSTD_getErrorName(left));
+                return false;
+            }
+            packed.insert(packed.end(), out.begin(), out.begin() + static_cast<std::ptrdiff_t>(o.pos));
+            if (end ? left == 0 : in.pos == in.size) return true;
+        }
+    };
     for (int first = 0; first < s.frames; first += pic.framesPerPart) {
         Part part;
         part.first = first;
         part.frames = std::min(pic.framesPerPart, s.frames - first);
         part.w = part.frames * frameW;
         part.h = h;
+        const std::size_t rowBytes = static_cast<std::size_t>(part.w) * 4;
+        const int rowsAtOnce = static_cast<int>(std::max<std::size_t>(1, kRowBytes / rowBytes));
         // Columns past the sheet's edge (a strip shorter than its frames say) stay clear.
         const int x0 = std::min(first * frameW, sheet->w), x1 = std::min(x0 + part.w, sheet->w);
-        rows.assign(static_cast<std::size_t>(part.w) * h * 4, 0);
-        if (x1 > x0 &&
-            SDL_ConvertPixels(x1 - x0, h, sheet->format->format,
-                              static_cast<const unsigned char*>(sheet->pixels) + static_cast<std::size_t>(x0) * bpp,
-                              sheet->pitch, SDL_PIXELFORMAT_ARGB8888, rows.data(), part.w * 4) != 0) {
-            std::fprintf(stderr, "kalvorin: cannot convert %s: %s\n", s.file.c_str(), SDL_GetError());
+        packed.clear();
+        ZSTD_CCtx_reset(packer.get(), ZSTD_reset_session_only);
+        ZSTD_CCtx_setPledgedSrcSize(packer.get(), rowBytes * h);
+        bool ok = true;
+        for (int y = 0; ok && y < h; y += rowsAtOnce) {
+            const int n = std::min(rowsAtOnce, h - y);
+            rows.assign(rowBytes * n, 0);
+            const auto* from = static_cast<const unsigned char*>(sheet->pixels) +
+                               static_cast<std::size_t>(y) * sheet->pitch + static_cast<std::size_t>(x0) * bpp;
+            if (x1 > x0 && SDL_ConvertPixels(x1 - x0, n, sheet->format->format, from, sheet->pitch,
+                                             SDL_PIXELFORMAT_ARGB8888, rows.data(), part.w * 4) != 0) {
+                std::fprintf(stderr, "kalvorin: cannot convert %s: %s\n", s.file.c_str(), SDL_GetError());
+                ok = false;
+                break;
+            }
+            ok = pack(rows.data(), rows.size(), false);
+        }
+        if (!ok || !pack(nullptr, 0, true)) {
             pic.parts.clear();
             break;
         }
-        // Packed into a scratch buffer and copied out at its size, so the
-        // heap keeps no half-empty blocks.
-        packed.resize(ZSTD_compressBound(rows.size()));
-        const std::size_t n = ZSTD_compress(packed.data(), packed.size(), rows.data(), rows.size(), kPackLevel);
-        if (ZSTD_isError(n)) {
-            std::fprintf(stderr, "kalvorin: cannot pack %s: %s\n", s.file.c_str(), ZSTD_getErrorName(n));
-            pic.parts.clear();
-            break;
-        }
-        part.packed.assign(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(n));
+        // Copied out at its size, so the heap keeps no half-empty blocks.
+        part.packed.assign(packed.begin(), packed.end());
         pic.parts.push_back(std::move(part));
     }
     SDL_FreeSurface(sheet);
