@@ -7,6 +7,7 @@
 #include "core/registration.h"
 #include "level/level_file.h"
 #include "level/level_rooms.h"
+#include "tools/levels/measure.h"
 #include "tools/levels/solver.h"
 
 namespace {
@@ -89,6 +90,35 @@ TEST(LevelSolver, LeavesALoopBetweenTwoPadsRatherThanGoingRoundItToTheStepLimit)
     EXPECT_LT(r.finishStep, 2000);
     levels::LevelRun replay(def, kRoom);
     EXPECT_EQ(replay.runTo(r.taps, 2000).outcome, levels::Outcome::Finished);
+}
+
+// The tidying plays each changed script on from the last one's world before
+// the change: the same ends, and the same answers after, as from the start.
+TEST(LevelSolver, AProofRunPlayedOnFromAnotherIsTheOnePlayedFromTheStart) {
+    const auto def = padsGame();
+    const std::vector<levels::Tap> through = {{55, 1}, {102, 1}, {145, 1}};  // the left pad, two spikes
+    const levels::ProofRun proof(def, kRoom, through);
+    ASSERT_TRUE(proof.finishes());
+    struct Case {
+        const char* what;
+        std::vector<levels::Tap> taps;
+    };
+    const Case cases[] = {
+        {"unchanged", through},
+        {"a spike's jump two steps late", {{55, 1}, {104, 1}, {145, 1}}},
+        {"the last jump far too late", {{55, 1}, {102, 1}, {175, 1}}},
+        {"a jump more at the end", {{55, 1}, {102, 1}, {145, 1}, {200, 3}}},
+        {"the pad jumped early, held", {{50, 4}, {102, 1}, {145, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const levels::ProofRun onFrom(proof, c.taps), fromStart(def, kRoom, c.taps);
+        EXPECT_EQ(onFrom.result().outcome, fromStart.result().outcome);
+        EXPECT_EQ(onFrom.result().step, fromStart.result().step);
+        std::vector<levels::Tap> later = c.taps;
+        later.back().step += 2;
+        EXPECT_EQ(onFrom.finishesWith(later), fromStart.finishesWith(later));
+    }
 }
 
 }  // namespace

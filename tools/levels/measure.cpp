@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "tools/levels/play_state.h"
 
@@ -22,6 +23,26 @@ std::vector<Steer> byStep(std::vector<Steer> steers) {
     std::stable_sort(steers.begin(), steers.end(), [](const Steer& a, const Steer& b) { return a.step < b.step; });
     return steers;
 }
+
+// The first step where two scripts differ and the last (kStepLimit and 0
+// when they are the same).
+std::pair<std::int64_t, std::int64_t> changedSteps(const std::vector<Tap>& a, const std::vector<Tap>& b,
+                                                   const std::vector<Steer>& sa, const std::vector<Steer>& sb) {
+    std::int64_t first = kStepLimit, last = 0;
+    auto mark = [&](std::int64_t from, std::int64_t to) {
+        first = std::min(first, from);
+        last = std::max(last, to);
+    };
+    for (const Tap& t : a)
+        if (std::find(b.begin(), b.end(), t) == b.end()) mark(t.step, t.step + t.hold);
+    for (const Tap& t : b)
+        if (std::find(a.begin(), a.end(), t) == a.end()) mark(t.step, t.step + t.hold);
+    for (const Steer& m : sa)
+        if (std::find(sb.begin(), sb.end(), m) == sb.end()) mark(m.step, m.step);
+    for (const Steer& m : sb)
+        if (std::find(sa.begin(), sa.end(), m) == sa.end()) mark(m.step, m.step);
+    return {first, last};
+}
 }  // namespace
 
 ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps,
@@ -29,6 +50,24 @@ ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::st
     : taps_(normalised(std::move(taps))), steers_(byStep(std::move(steers))) {
     LevelRun run(std::move(def), room);
     checkpoints_.push_back(run);
+    runOn(std::move(run));
+}
+
+ProofRun::ProofRun(const ProofRun& before, std::vector<Tap> taps)
+    : taps_(normalised(std::move(taps))), steers_(before.steers_) {
+    const std::int64_t first = changedSteps(taps_, before.taps_, steers_, steers_).first;
+    if (first == kStepLimit) {
+        *this = before;
+        return;
+    }
+    const std::size_t from = before.checkpointBefore(first);
+    checkpoints_.assign(before.checkpoints_.begin(), before.checkpoints_.begin() + from + 1);
+    const auto hashed = std::min(before.hashes_.size(), static_cast<std::size_t>(from * kEvery / kHashEvery));
+    hashes_.assign(before.hashes_.begin(), before.hashes_.begin() + hashed);
+    runOn(checkpoints_.back());
+}
+
+void ProofRun::runOn(LevelRun run) {
     while (run.stepCount() < kStepLimit) {
         run.step(taps_, steers_);
         if (run.stepCount() % kHashEvery == 0) hashes_.push_back(playSignature(run.world()));
@@ -40,27 +79,17 @@ ProofRun::ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::st
     }
 }
 
+std::size_t ProofRun::checkpointBefore(std::int64_t step) const {
+    return static_cast<std::size_t>(
+        std::clamp<std::int64_t>((step - 1) / kEvery, 0, static_cast<std::int64_t>(checkpoints_.size()) - 1));
+}
+
 bool ProofRun::finishesWith(const std::vector<Tap>& changed, std::vector<Steer> changedSteers) const {
     const std::vector<Tap> taps = normalised(changed);
     const std::vector<Steer> steers = byStep(std::move(changedSteers));
-    // The first step where the two scripts differ, and the last.
-    std::int64_t first = kStepLimit, last = 0;
-    auto mark = [&](std::int64_t from, std::int64_t to) {
-        first = std::min(first, from);
-        last = std::max(last, to);
-    };
-    for (const Tap& t : taps)
-        if (std::find(taps_.begin(), taps_.end(), t) == taps_.end()) mark(t.step, t.step + t.hold);
-    for (const Tap& t : taps_)
-        if (std::find(taps.begin(), taps.end(), t) == taps.end()) mark(t.step, t.step + t.hold);
-    for (const Steer& m : steers)
-        if (std::find(steers_.begin(), steers_.end(), m) == steers_.end()) mark(m.step, m.step);
-    for (const Steer& m : steers_)
-        if (std::find(steers.begin(), steers.end(), m) == steers.end()) mark(m.step, m.step);
+    const auto [first, last] = changedSteps(taps, taps_, steers, steers_);
     if (first == kStepLimit) return finishes();
-    const std::size_t from =
-        static_cast<std::size_t>(std::clamp<std::int64_t>((first - 1) / kEvery, 0, checkpoints_.size() - 1));
-    LevelRun run = checkpoints_[from];
+    LevelRun run = checkpoints_[checkpointBefore(first)];
     while (run.stepCount() < kStepLimit) {
         run.step(taps, steers);
         if (const auto o = run.outcome()) return *o == Outcome::Finished;

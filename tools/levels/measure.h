@@ -20,6 +20,9 @@ class ProofRun {
 public:
     ProofRun(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps,
              std::vector<Steer> steers = {});
+    // The run of `before`'s script with these taps instead, played on from
+    // `before`'s last world ahead of the first change.
+    ProofRun(const ProofRun& before, std::vector<Tap> taps);
 
     bool finishes() const { return result_.outcome == Outcome::Finished; }
     const RunResult& result() const { return result_; }
@@ -31,6 +34,11 @@ public:
     bool finishesWith(const std::vector<Tap>& taps, std::vector<Steer> steers) const;
 
 private:
+    // Steps `run` on to the end, keeping the worlds and hashes on the way.
+    void runOn(LevelRun run);
+    // The last world kept before `step` is played.
+    std::size_t checkpointBefore(std::int64_t step) const;
+
     std::vector<Tap> taps_;
     std::vector<Steer> steers_;  // by step
     RunResult result_;

@@ -252,8 +252,8 @@ SolveResult solve(std::shared_ptr<const eng::GameDefinition> def, const std::str
 std::vector<Tap> tidied(std::shared_ptr<const eng::GameDefinition> def, const std::string& room, std::vector<Tap> taps,
                         int reach) {
     taps = normalised(std::move(taps));
-    for (std::size_t i = 0; i < taps.size();) {
-        const ProofRun proof(def, room, taps);
+    ProofRun proof(def, room, taps);
+    for (std::size_t i = 0; i < taps.size(); proof = ProofRun(proof, taps)) {
         if (!proof.finishes()) break;
         std::vector<Tap> without = taps;
         without.erase(without.begin() + static_cast<std::ptrdiff_t>(i));
