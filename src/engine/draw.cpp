@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/floor_of.h"
 #include "engine/world_internal.h"
 
 namespace eng {
@@ -52,7 +53,7 @@ void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
         if (!s) continue;
         const double y = it->y + l.shiftY;
         if (y > vis.y2 || y + s->height * std::fabs(it->yscale) + s->height < vis.y1) continue;
-        DrawCmd c;
+        DrawCmd& c = m.draw.room.emplace_back();
         c.kind = DrawKind::Sprite;
         c.sprite = it->sprite;
         c.frame = s->frames > 0 ? ((it->frame % s->frames) + s->frames) % s->frames : 0;
@@ -62,7 +63,6 @@ void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
         c.yscale = it->yscale;
         c.blend = rgbFromEngine(l.blend);
         c.depth = l.depth;
-        m.draw.room.push_back(std::move(c));
     }
 }
 
@@ -258,7 +258,7 @@ void World::Impl::drawInstance(const Instance& inst) {
     // Wrapped as a real first: game code may set any frame, and a huge one
     // must not overflow an int. A whole number in [0, n) needs no more wrapping.
     const double n = facts ? facts->frames : 1;
-    double f = std::floor(inst.frame);
+    double f = floorOf(inst.frame);
     if (!(f >= 0 && f < n)) f = std::fmod(f, n);  // left as it is when already in range
     if (f < 0) f += n;
     if (!std::isfinite(f)) f = 0;

@@ -46,6 +46,9 @@ enum class DrawKind : std::uint8_t {
 
 // One drawing command. Fields a kind does not use keep their defaults.
 struct DrawCmd {
+    // Written out rather than defaulted: with a defaulted one, every command
+    // added to a list is first zeroed whole, then given its defaults.
+    DrawCmd() {}  // NOLINT(modernize-use-equals-default)
     DrawKind kind = DrawKind::Sprite;
     SpriteId sprite = kNoSprite;
     int frame = 0;  // already wrapped to the sprite's frame count

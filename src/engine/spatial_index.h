@@ -13,6 +13,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/floor_of.h"
+
 namespace eng {
 
 struct CellRange {
@@ -152,7 +154,7 @@ private:
     static int cell(double v) {
         if (!(v > -1e12)) v = -1e12;  // also catches NaN
         if (v > 1e12) v = 1e12;
-        double c = std::floor(v / kCell);
+        double c = floorOf(v / kCell);
         if (c < -1e9) c = -1e9;
         if (c > 1e9) c = 1e9;
         return static_cast<int>(c);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/floor_of.h"
 #include "engine/world_internal.h"
 
 namespace eng {
@@ -122,16 +123,16 @@ void World::Impl::unlist(Instance& i) {
 
 std::uint8_t World::Impl::classify(const Instance& i) const {
     std::uint8_t n = 0;
-    bool timing = false;
-    for (int a : i.alarm) timing |= a > 0;
-    if (timing || i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0 || i.path.on()) n |= kNeedMotion;
+    if (i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0 || i.path.on() ||
+        std::any_of(i.alarm.begin(), i.alarm.end(), [](int a) { return a > 0; }))
+        n |= kNeedMotion;
     const SpriteFacts* f = factsOf(i.sprite);
     if (i.sprite != kNoSprite) {
         bool changes = false;
         if (i.animSpeed != 0) {
             // A one-frame sprite stepping by whole frames never shows a change.
             const bool still =
-                (f ? f->frames : 1) == 1 && i.animSpeed == std::floor(i.animSpeed) && i.frame >= 0 && i.frame < 1;
+                (f ? f->frames : 1) == 1 && i.frame >= 0 && i.frame < 1 && floorOf(i.animSpeed) == i.animSpeed;
             changes = !still;
         }
         if (changes || typeInfo(priv(i).type).defines(Event::AnimationEnd)) n |= kNeedAnimation;
