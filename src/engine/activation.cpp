@@ -78,13 +78,15 @@ void World::cullRegions(const std::vector<Region>& bands, const Instance* except
     // only the parts of the bands outside the window need visiting. Most of
     // what they meet reaches into the window (a floor row along its edge):
     // told by the box filed in the index, before anything else is looked at.
+    // Cells whose every box lies in the window are passed over whole.
+    const SpatialIndex::Box inside{win.x1, win.y1, win.x2, win.y2};
     std::vector<std::uint32_t>& off = m.cullOff;
     off.clear();
     for (const Rect& band : rects) {
         const Pieces pieces = minus(band, win);
         for (int n = 0; n < pieces.n; ++n) {
             const Rect& r = pieces.r[n];
-            m.activeIndex.forEach(r.x1, r.y1, r.x2, r.y2, [&](std::uint32_t k) {
+            m.activeIndex.forEachReachingOut(r.x1, r.y1, r.x2, r.y2, inside, [&](std::uint32_t k) {
                 const Instance::Box& b = m.slots[k].filed;
                 if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1 || boxInRect(b, win)) return;
                 off.push_back(k);

@@ -130,6 +130,7 @@ void World::Impl::reindexInstance(Instance& i) {
     if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
         // Same cells: only the filed box and what it was made from change.
         fileBox(*this, i, b);
+        (p.active ? activeIndex : inactiveIndex).widen(r, SpatialIndex::Box{b.left, b.top, b.right, b.bottom});
         return;
     }
     unindexInstance(i);
@@ -146,7 +147,7 @@ void World::Impl::indexInstance(Instance& i) {
     p.cx2 = r.cx2;
     p.cy2 = r.cy2;
     p.indexed = p.active ? 1 : 2;
-    (p.active ? activeIndex : inactiveIndex).insert(p.id.index, r);
+    (p.active ? activeIndex : inactiveIndex).insert(p.id.index, r, SpatialIndex::Box{b.left, b.top, b.right, b.bottom});
 }
 
 void World::Impl::unindexInstance(Instance& i) {

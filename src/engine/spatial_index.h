@@ -4,12 +4,16 @@
 // per cell telling which hold anything, so a query skips empty stretches a
 // word at a time; cells outside it are stored sparsely, only where non-empty.
 // Results are slot numbers in no order; callers sort them by creation order.
+// Each cell of the flat array also keeps loose bounds on the boxes filed in
+// it, so a cull can pass over the cells whose every box lies inside its
+// window without looking at what they hold.
 #pragma once
 
 #include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -25,6 +29,9 @@ struct CellRange {
 
 class SpatialIndex {
 public:
+    struct Box {
+        double left = 0, top = 0, right = 0, bottom = 0;
+    };
     static constexpr double kCell = 128;
     // Boxes wider than this many cells go in one list every query reads.
     static constexpr long long kBigCells = 1024;
@@ -52,14 +59,17 @@ public:
         if (cols_ <= 0 || rows_ <= 0 || static_cast<long long>(cols_) * rows_ > kMaxAreaCells) cols_ = rows_ = 0;
         words_ = (cols_ + 63) / 64;
         grid_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
+        reach_.assign(grid_.size(), Reach{});
         occupied_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(rows_), 0);
         for (const auto& [slot, c] : kept) {
             cellAt(c.cx1, c.cy1).push_back(slot);
             mark(c.cx1, c.cy1);
+            if (inArea(c.cx1, c.cy1)) reach_[areaIndex(c.cx1, c.cy1)].unbounded();  // its box is not known here
         }
     }
 
-    void insert(std::uint32_t slot, const CellRange& r) {
+    // Files slot under the cells r of its box b.
+    void insert(std::uint32_t slot, const CellRange& r, const Box& b) {
         if (r.cells() > kBigCells) {
             big_.push_back(slot);
             return;
@@ -69,6 +79,16 @@ public:
                 cellAt(cx, cy).push_back(slot);
                 mark(cx, cy);
             }
+        widen(r, b);
+    }
+
+    // A slot filed under the cells r now has box b (still within them).
+    void widen(const CellRange& r, const Box& b) {
+        if (r.cells() > kBigCells) return;
+        const int x1 = std::max(r.cx1, cx0_), x2 = std::min(r.cx2, cx0_ + cols_ - 1);
+        const int y1 = std::max(r.cy1, cy0_), y2 = std::min(r.cy2, cy0_ + rows_ - 1);
+        for (int cy = y1; cy <= y2; ++cy)
+            for (int cx = x1; cx <= x2; ++cx) reach_[areaIndex(cx, cy)].widen(b);
     }
 
     void remove(std::uint32_t slot, const CellRange& r) {
@@ -81,7 +101,10 @@ public:
                 if (inArea(cx, cy)) {
                     std::vector<std::uint32_t>& c = grid_[areaIndex(cx, cy)];
                     eraseFrom(c, slot);
-                    if (c.empty()) unmark(cx, cy);
+                    if (c.empty()) {
+                        unmark(cx, cy);
+                        reach_[areaIndex(cx, cy)] = Reach{};
+                    }
                     continue;
                 }
                 auto it = cells_.find(key(cx, cy));
@@ -92,14 +115,75 @@ public:
         }
     }
 
-    // Appends every slot filed in a cell the rectangle touches (with repeats).
-    void query(double left, double top, double right, double bottom, std::vector<std::uint32_t>& out) const {
-        forEach(left, top, right, bottom, [&](std::uint32_t slot) { out.push_back(slot); });
-    }
-
-    // The same slots handed to fn one by one, with no list built.
+    // Hands fn every slot filed in a cell the rectangle touches (with
+    // repeats, for a slot in several cells).
     template <class F>
     void forEach(double left, double top, double right, double bottom, F&& fn) const {
+        visit(
+            left, top, right, bottom, [](const Reach&) { return false; }, fn);
+    }
+
+    // The same, leaving out cells of the flat array whose every box shares
+    // interior with the window (x1, y1, x2, y2) (boxes of no width or height
+    // never count as inside it).
+    template <class F>
+    void forEachReachingOut(double left, double top, double right, double bottom, const Box& window, F&& fn) const {
+        visit(
+            left, top, right, bottom, [&](const Reach& w) { return w.within(window); }, fn);
+    }
+
+    void clear() {
+        for (auto& c : grid_) c.clear();
+        std::fill(reach_.begin(), reach_.end(), Reach{});
+        std::fill(occupied_.begin(), occupied_.end(), 0);
+        cells_.clear();
+        big_.clear();
+    }
+
+private:
+    // Bounds on the boxes of one cell: every left edge is at most maxLeft,
+    // every right edge at least minRight, and so on. Filing widens them;
+    // removal leaves them (they may claim more than is there, never less)
+    // until the cell empties. Floats rounded outward, to keep them small.
+    struct Reach {
+        static constexpr float kInf = std::numeric_limits<float>::infinity();
+        float maxLeft = -kInf, minRight = kInf, maxTop = -kInf, minBottom = kInf;
+        // The nearest float at or above v, and at or below it.
+        static float up(double v) {
+            const float f = static_cast<float>(v);
+            return static_cast<double>(f) < v ? neighbour(f, true) : f;
+        }
+        static float down(double v) {
+            const float f = static_cast<float>(v);
+            return static_cast<double>(f) > v ? neighbour(f, false) : f;
+        }
+        // The next float from a finite f upward or downward (std::nextafter,
+        // without the library call).
+        static float neighbour(float f, bool upward) {
+            if (f == 0)
+                return upward ? std::numeric_limits<float>::denorm_min() : -std::numeric_limits<float>::denorm_min();
+            const auto bits = std::bit_cast<std::uint32_t>(f);
+            return std::bit_cast<float>((f > 0) == upward ? bits + 1 : bits - 1);
+        }
+        void unbounded() { maxLeft = kInf; }
+        void widen(const Box& b) {
+            if (!(b.left < b.right && b.top < b.bottom)) {  // no width or height, or not a number
+                unbounded();
+                return;
+            }
+            maxLeft = std::max(maxLeft, up(b.left));
+            minRight = std::min(minRight, down(b.right));
+            maxTop = std::max(maxTop, up(b.top));
+            minBottom = std::min(minBottom, down(b.bottom));
+        }
+        // Every box shares interior with w.
+        bool within(const Box& w) const {
+            return maxLeft < w.right && minRight > w.left && maxTop < w.bottom && minBottom > w.top;
+        }
+    };
+
+    template <class Skip, class F>
+    void visit(double left, double top, double right, double bottom, Skip&& skip, F&& fn) const {
         const CellRange r = range(left, top, right, bottom);
         for (std::uint32_t s : big_) fn(s);
         // The part inside the flat array.
@@ -111,6 +195,7 @@ public:
                 const std::size_t row = static_cast<std::size_t>(cy - cy0_);
                 const std::uint64_t* bits = &occupied_[row * static_cast<std::size_t>(words_)];
                 const std::vector<std::uint32_t>* cells = &grid_[row * static_cast<std::size_t>(cols_)];
+                const Reach* reaches = &reach_[row * static_cast<std::size_t>(cols_)];
                 for (int w = c1 / 64; w <= c2 / 64; ++w) {
                     std::uint64_t word = bits[w];
                     if (w == c1 / 64) word &= ~std::uint64_t{0} << (c1 % 64);
@@ -118,6 +203,7 @@ public:
                     while (word) {
                         const int c = w * 64 + std::countr_zero(word);
                         word &= word - 1;
+                        if (skip(reaches[c])) continue;
                         for (std::uint32_t s : cells[c]) fn(s);
                     }
                 }
@@ -143,14 +229,6 @@ public:
         }
     }
 
-    void clear() {
-        for (auto& c : grid_) c.clear();
-        std::fill(occupied_.begin(), occupied_.end(), 0);
-        cells_.clear();
-        big_.clear();
-    }
-
-private:
     static int cell(double v) {
         if (!(v > -1e12)) v = -1e12;  // also catches NaN
         if (v > 1e12) v = 1e12;
@@ -208,6 +286,7 @@ private:
     // The flat array: cols_ by rows_ cells from (cx0_, cy0_), and a bit per cell that holds anything.
     int cx0_ = 0, cy0_ = 0, cols_ = 0, rows_ = 0, words_ = 0;
     std::vector<std::vector<std::uint32_t>> grid_;
+    std::vector<Reach> reach_;  // beside grid_
     std::vector<std::uint64_t> occupied_;
     std::map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // outside the flat array
     std::vector<std::uint32_t> big_;

@@ -208,4 +208,24 @@ TEST(Activation, TheBatchedCullEqualsTheThreeOperationsOneByOne) {
     EXPECT_TRUE(runner.active());
 }
 
+// Cells are 128 px: a row of pieces inside the window along its bottom edge
+// shares its cells with pieces just below the window. Those below are taken
+// by the right band all the same, and so is one that moves down out of the
+// window without leaving its cells.
+TEST(Activation, TheCullTakesWhatLiesBelowTheWindowBesideWhatLiesInIt) {
+    World w = makeWorld();
+    int row = 0;
+    for (double x = 2100; x < 3000; x += 32, ++row) w.create<Piece>(x, 520);  // y 520 to 552, cells 512 to 640
+    const InstanceId below = w.create<Piece>(2500, 580).id();
+    const InstanceId mover = w.create<Piece>(2800, 530).id();
+    const Piece& runner = w.create<Piece>(1100, 100);
+    cull(w, &runner, 1000);  // the window spans x 1000 to 3024; the right band starts at 2024
+    EXPECT_FALSE(w.getEvenInactive(below)->active());
+    EXPECT_TRUE(w.getEvenInactive(mover)->active());
+    w.get(mover)->y = 590;
+    cull(w, &runner, 1000);
+    EXPECT_FALSE(w.getEvenInactive(mover)->active());
+    EXPECT_EQ(w.count<Piece>(), row + 1);  // the row and the runner
+}
+
 }  // namespace
