@@ -29,6 +29,11 @@ struct CellRange {
 
 class SpatialIndex {
 public:
+    // Whether the cells keep bounds on their boxes (forEachReachingOut uses
+    // them; without, it looks at every cell). They cost memory and copying.
+    enum class Bounds : std::uint8_t { Kept, None };
+    explicit SpatialIndex(Bounds b = Bounds::None) : keepBounds_(b == Bounds::Kept) {}
+
     struct Box {
         double left = 0, top = 0, right = 0, bottom = 0;
     };
@@ -59,12 +64,13 @@ public:
         if (cols_ <= 0 || rows_ <= 0 || static_cast<long long>(cols_) * rows_ > kMaxAreaCells) cols_ = rows_ = 0;
         words_ = (cols_ + 63) / 64;
         grid_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
-        reach_.assign(grid_.size(), Reach{});
+        reach_.assign(keepBounds_ ? grid_.size() : 0, Reach{});
         occupied_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(rows_), 0);
         for (const auto& [slot, c] : kept) {
             cellAt(c.cx1, c.cy1).push_back(slot);
             mark(c.cx1, c.cy1);
-            if (inArea(c.cx1, c.cy1)) reach_[areaIndex(c.cx1, c.cy1)].unbounded();  // its box is not known here
+            if (keepBounds_ && inArea(c.cx1, c.cy1))
+                reach_[areaIndex(c.cx1, c.cy1)].unbounded();  // its box is not known here
         }
     }
 
@@ -84,7 +90,7 @@ public:
 
     // A slot filed under the cells r now has box b (still within them).
     void widen(const CellRange& r, const Box& b) {
-        if (r.cells() > kBigCells) return;
+        if (!keepBounds_ || r.cells() > kBigCells) return;
         const int x1 = std::max(r.cx1, cx0_), x2 = std::min(r.cx2, cx0_ + cols_ - 1);
         const int y1 = std::max(r.cy1, cy0_), y2 = std::min(r.cy2, cy0_ + rows_ - 1);
         for (int cy = y1; cy <= y2; ++cy)
@@ -103,7 +109,7 @@ public:
                     eraseFrom(c, slot);
                     if (c.empty()) {
                         unmark(cx, cy);
-                        reach_[areaIndex(cx, cy)] = Reach{};
+                        if (keepBounds_) reach_[areaIndex(cx, cy)] = Reach{};
                     }
                     continue;
                 }
@@ -195,7 +201,7 @@ private:
                 const std::size_t row = static_cast<std::size_t>(cy - cy0_);
                 const std::uint64_t* bits = &occupied_[row * static_cast<std::size_t>(words_)];
                 const std::vector<std::uint32_t>* cells = &grid_[row * static_cast<std::size_t>(cols_)];
-                const Reach* reaches = &reach_[row * static_cast<std::size_t>(cols_)];
+                const Reach* reaches = keepBounds_ ? &reach_[row * static_cast<std::size_t>(cols_)] : nullptr;
                 for (int w = c1 / 64; w <= c2 / 64; ++w) {
                     std::uint64_t word = bits[w];
                     if (w == c1 / 64) word &= ~std::uint64_t{0} << (c1 % 64);
@@ -203,7 +209,7 @@ private:
                     while (word) {
                         const int c = w * 64 + std::countr_zero(word);
                         word &= word - 1;
-                        if (skip(reaches[c])) continue;
+                        if (reaches && skip(reaches[c])) continue;
                         for (std::uint32_t s : cells[c]) fn(s);
                     }
                 }
@@ -286,7 +292,8 @@ private:
     // The flat array: cols_ by rows_ cells from (cx0_, cy0_), and a bit per cell that holds anything.
     int cx0_ = 0, cy0_ = 0, cols_ = 0, rows_ = 0, words_ = 0;
     std::vector<std::vector<std::uint32_t>> grid_;
-    std::vector<Reach> reach_;  // beside grid_
+    bool keepBounds_ = false;
+    std::vector<Reach> reach_;  // beside grid_, when kept
     std::vector<std::uint64_t> occupied_;
     std::map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // outside the flat array
     std::vector<std::uint32_t> big_;

@@ -170,7 +170,8 @@ struct World::Impl {
     std::size_t aliveCount = 0;
 
     // ---- spatial indexes: active and inactive instances apart ----
-    SpatialIndex activeIndex, inactiveIndex;
+    SpatialIndex activeIndex{SpatialIndex::Bounds::Kept};  // the cull asks it for what reaches out of its window
+    SpatialIndex inactiveIndex;
     std::vector<std::uint32_t> suspects;  // handed out during the current handler
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
     int handlerDepth = 0;
