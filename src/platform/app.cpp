@@ -5,6 +5,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__GLIBC__)  // known once a C library header is in
+#include <malloc.h>
+#endif
+
 #include "core/registration.h"
 #include "platform/run_session.h"
 #include "platform/sprite_files.h"
@@ -14,6 +18,11 @@ namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
+
+#if defined(__GLIBC__)
+// Blocks from this size up are mapped on their own (see runProgram).
+constexpr int kMappedBlockBytes = 256 << 10;
+#endif
 
 // The folder built in at compile time, else the one of that name beside the
 // executable (an installed or copied game).
@@ -31,6 +40,14 @@ std::string findFolder(const std::string& builtIn, const char* besideName) {
 }  // namespace
 
 int runProgram(int argc, char** argv) {
+#if defined(__GLIBC__)
+    // Large blocks (decoded strips, textures) are mapped and given back on
+    // their own. Left to itself the allocator raises this bound to the
+    // largest block freed so far (a 14 MB strip at start-up), and blocks
+    // under it stay with the program once freed: some 3 MB more at any time.
+    // Set before the first allocation of any size, or the bound has moved.
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
+#endif
     const std::vector<std::string> args(argv + 1, argv + argc);
     ParseResult parsed = parseCommandLine(args);
     if (!parsed.error.empty()) {
