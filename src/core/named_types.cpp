@@ -16,6 +16,11 @@ eng::Instance* findNamed(eng::World& w, std::string_view name) {
     return t == eng::kNoType ? nullptr : w.find(t);
 }
 
+eng::Instance* findNamed(eng::World& w, const NamedType& type) {
+    const eng::TypeId t = type.id();
+    return t == eng::kNoType ? nullptr : w.find(t);
+}
+
 bool existsNamed(eng::World& w, std::string_view name) { return findNamed(w, name) != nullptr; }
 
 eng::Instance* createNamed(eng::World& w, std::string_view name, double x, double y) {

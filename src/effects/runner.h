@@ -2,11 +2,15 @@
 // but need none of its own state.
 #pragma once
 
+#include "core/named_types.h"
 #include "engine/world.h"
 
 namespace game {
 
 // The active level runner `object294`, or nullptr.
-inline eng::Instance* runner(eng::World& w) { return w.find(eng::TypeRegistry::global().byName("object294")); }
+inline eng::Instance* runner(eng::World& w) {
+    static const NamedType kRunner{"object294"};
+    return findNamed(w, kRunner);
+}
 
 }  // namespace game

@@ -19,7 +19,10 @@ public:
 };
 
 // The cube's layers follow the cube, at the runner's x.
-inline LayerFollow cubeFollow() { return followModeAtRunner("P_BALL_NORMAL"); }
+inline LayerFollow cubeFollow() {
+    static const NamedType kMode{"P_BALL_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 // The cube icons are numbered 0 to this.
 inline constexpr int kLastCubeIcon = 142;

@@ -23,6 +23,9 @@ public:
 };
 
 // The follower stands on the dragon, at the runner's x.
-inline LayerFollow dragonFollow() { return {typeNamed("P_DRAGON_NORMAL"), typeNamed("object294")}; }
+inline LayerFollow dragonFollow() {
+    static const NamedType kMode{"P_DRAGON_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 }  // namespace game

@@ -2,7 +2,10 @@
 
 namespace game {
 
-LayerFollow ballFollow() { return followModeAtRunner("P_GRAVITY_NORMAL"); }
+LayerFollow ballFollow() {
+    static const NamedType kMode{"P_GRAVITY_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 double ballRoll(const GameState& s) {
     const bool right = s.dimension[0] == 0, left = s.dimension[0] == 1;

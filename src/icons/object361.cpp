@@ -13,7 +13,8 @@ constexpr double kScale = 0.5;
 void object361::describe(eng::TypeBuilder<object361>& t) { t.name("object361").sprite("S_ICONOS_3D_CUBO").depth(-100); }
 
 void object361::onStep() {
-    standOnFollowed(*this, followModeAtRunner("P_BALL_NORMAL"));
+    static const NamedType kCube{"P_BALL_NORMAL"};
+    standOnFollowed(*this, followModeAtRunner(kCube));
     xscale = yscale = kScale;
     angle = 0;
     const eng::SpriteId sheet = world().sprite("S_ICONOS_3D_CUBO");

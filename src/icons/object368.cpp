@@ -18,7 +18,8 @@ void object368::onStep() {
     eng::World& w = world();
     w.destroyAll<O_CUBE_SECUNDARIO>();
     w.destroyAll<O_CUBE_PRIMARIO>();
-    standOnFollowed(*this, followModeAtRunner("P_NAVE_NORMAL"));
+    static const NamedType kShip{"P_NAVE_NORMAL"};
+    standOnFollowed(*this, followModeAtRunner(kShip));
     xscale = yscale = kScale;
     angle = 0;
 }

@@ -2,7 +2,10 @@
 
 namespace game {
 
-LayerFollow robotFollow() { return followModeAtRunner("P_ROBOT_NORMAL"); }
+LayerFollow robotFollow() {
+    static const NamedType kMode{"P_ROBOT_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 void robotPicture(eng::Instance& layer, std::string_view run, std::string_view rising) {
     const GameState& s = layer.world().state<GameState>();

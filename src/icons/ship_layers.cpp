@@ -4,14 +4,18 @@
 
 namespace game {
 
-LayerFollow shipFollow() { return followModeAtRunner("P_NAVE_NORMAL"); }
+LayerFollow shipFollow() {
+    static const NamedType kMode{"P_NAVE_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 void shipRiderFollow(eng::Instance& layer, LayerSize& size) {
     eng::World& w = layer.world();
     const GameState& s = w.state<GameState>();
     layer.angle = s.xang.real();
     size.tamano = s.teni.real();
-    eng::Instance* ship = findNamed(w, "O_NAVE_SECUNDARIA");
+    static const NamedType kShip{"O_NAVE_SECUNDARIA"};
+    eng::Instance* ship = findNamed(w, kShip);
     if (!ship) return;
     if (s.gravedad[0] == 1) {
         layer.x = ship->x;

@@ -2,6 +2,9 @@
 
 namespace game {
 
-LayerFollow spiderFollow() { return followModeAtRunner("P_SPIDER_NORMAL"); }
+LayerFollow spiderFollow() {
+    static const NamedType kMode{"P_SPIDER_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 }  // namespace game

@@ -9,11 +9,13 @@ void swingFollow(eng::Instance& layer, LayerSize& size, bool flame) {
     const GameState& s = w.state<GameState>();
     size.tamano = s.teni.real();
     layer.angle = s.xang.real();
-    eng::Instance* swing = findNamed(w, "P_SWING_NORMAL");
+    static const NamedType kSwing{"P_SWING_NORMAL"};
+    static const NamedType kRunner{"object294"};
+    eng::Instance* swing = findNamed(w, kSwing);
     if (!swing) return;
     if (flame) {
         layer.x = swing->x;
-    } else if (eng::Instance* runner = findNamed(w, "object294")) {
+    } else if (eng::Instance* runner = findNamed(w, kRunner)) {
         layer.x = runner->x;
     }
     layer.y = swing->y;

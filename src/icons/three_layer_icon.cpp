@@ -33,7 +33,10 @@ void followStep(eng::Instance& layer, LayerSize& size, const LayerFollow& follow
     standOnFollowed(layer, follow);
 }
 
-LayerFollow followModeAtRunner(std::string_view mode) { return {typeNamed(mode), typeNamed("object294")}; }
+LayerFollow followModeAtRunner(const NamedType& mode) {
+    static const NamedType kRunner{"object294"};
+    return {mode.id(), kRunner.id()};
+}
 
 void tintAndFrame(eng::Instance& layer, LayerTint tint, std::string_view sheet, const eng::Value& icon, int lastIcon) {
     tintLayer(layer, tint);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/named_types.h"
 #include "engine/world.h"
 
 namespace game {
@@ -36,7 +37,7 @@ void standOnFollowed(eng::Instance& layer, const LayerFollow& follow);
 // Follow step: angle := `xang`, size := `teni`, then standOnFollowed.
 void followStep(eng::Instance& layer, LayerSize& size, const LayerFollow& follow);
 // A family's layers follow its mode object at the runner's x.
-LayerFollow followModeAtRunner(std::string_view mode);
+LayerFollow followModeAtRunner(const NamedType& mode);
 // Tint by the layer's colour index; no entry keeps the blend.
 void tintLayer(eng::Instance& layer, LayerTint tint);
 // Frame n of `sheet` when the icon number is a whole number 0..lastIcon.

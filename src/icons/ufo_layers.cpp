@@ -15,9 +15,12 @@ constexpr std::array<RiderRow, 4> kRiderRows{{{0.25, 3}, {0.5, 7}, {0.75, 10}, {
 
 }  // namespace
 
-LayerFollow ufoFollow() { return followModeAtRunner("P_UFO_NORMAL"); }
+LayerFollow ufoFollow() {
+    static const NamedType kMode{"P_UFO_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
-std::uint64_t ufoMaker(eng::World& w) { return newestSerial(w, typeNamed("P_UFO_NORMAL")); }
+std::uint64_t ufoMaker(eng::World& w) { return newestSerial(w, ufoFollow().followed); }
 
 void ufoFollowStep(eng::Instance& layer, LayerSize& size) {
     size.tamano = layer.world().state<GameState>().teni.real();
@@ -41,7 +44,8 @@ void ufoRiderFollow(eng::Instance& layer, LayerSize& size) {
     const GameState& s = w.state<GameState>();
     layer.angle = s.xang.real();
     size.tamano = s.teni.real();
-    eng::Instance* ufo = findNamed(w, "O_UFO_PRIMARIO");
+    static const NamedType kUfo{"O_UFO_PRIMARIO"};
+    eng::Instance* ufo = findNamed(w, kUfo);
     const std::optional<double> offset = ufoRiderOffset(size.tamano);
     if (!ufo || !offset) return;
     if (s.gravedad[0] == 1) {

@@ -4,9 +4,12 @@
 
 namespace game {
 
-LayerFollow voiderFollow() { return followModeAtRunner("P_VOIDER_NORMAL"); }
+LayerFollow voiderFollow() {
+    static const NamedType kMode{"P_VOIDER_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
-std::uint64_t voiderMaker(eng::World& w) { return newestSerial(w, typeNamed("P_VOIDER_NORMAL")); }
+std::uint64_t voiderMaker(eng::World& w) { return newestSerial(w, voiderFollow().followed); }
 
 void voiderTransform(eng::Instance& layer, const LayerSize& size) {
     layer.angle = 0;

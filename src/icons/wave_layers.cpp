@@ -2,6 +2,9 @@
 
 namespace game {
 
-LayerFollow waveFollow() { return followModeAtRunner("P_WAVE_NORMAL"); }
+LayerFollow waveFollow() {
+    static const NamedType kMode{"P_WAVE_NORMAL"};
+    return followModeAtRunner(kMode);
+}
 
 }  // namespace game

@@ -10,7 +10,8 @@ void O_VIEW_1::onStep() {
     eng::World& w = world();
     w.view().follow = id();
     // In other modes the anchor keeps the cube's last height.
-    if (eng::Instance* cube = findNamed(w, "P_BALL_NORMAL")) y = cube->y;
+    static const NamedType kCube{"P_BALL_NORMAL"};
+    if (eng::Instance* cube = findNamed(w, kCube)) y = cube->y;
     if (auto v = signedRunSpeed(gs(w))) setHspeed(*v);
 }
 

@@ -27,8 +27,12 @@ void silenceMenuAndTracks(eng::World& w) {
 }
 
 // The other modes whose height the runner follows, later ones overriding.
-constexpr std::string_view kHeightModes[] = {"P_NAVE_NORMAL", "P_GRAVITY_NORMAL", "P_UFO_NORMAL",
-                                             "P_WAVE_NORMAL", "P_ROBOT_NORMAL",   "P_SPIDER_NORMAL"};
+const NamedType kHeightModes[] = {NamedType{"P_NAVE_NORMAL"},  NamedType{"P_GRAVITY_NORMAL"},
+                                  NamedType{"P_UFO_NORMAL"},   NamedType{"P_WAVE_NORMAL"},
+                                  NamedType{"P_ROBOT_NORMAL"}, NamedType{"P_SPIDER_NORMAL"}};
+const NamedType kCube{"P_BALL_NORMAL"};
+const NamedType kSwing{"P_SWING_NORMAL"};
+const NamedType kVoider{"P_VOIDER_NORMAL"};
 
 }  // namespace
 
@@ -79,15 +83,15 @@ void object294::onStep() {
     spawnViewSquares(w);
     cullAroundView(w, *this);
 
-    if (eng::Instance* cube = findNamed(w, "P_BALL_NORMAL")) {
+    if (eng::Instance* cube = findNamed(w, kCube)) {
         y = cube->y;
     } else {
-        for (std::string_view mode : kHeightModes) {
+        for (const NamedType& mode : kHeightModes) {
             if (eng::Instance* m = findNamed(w, mode)) y = m->y;
         }
-        if (eng::Instance* swing = findNamed(w, "P_SWING_NORMAL")) {
+        if (eng::Instance* swing = findNamed(w, kSwing)) {
             y = swing->y;
-        } else if (eng::Instance* voider = findNamed(w, "P_VOIDER_NORMAL")) {
+        } else if (eng::Instance* voider = findNamed(w, kVoider)) {
             y = voider->y;
         }
     }

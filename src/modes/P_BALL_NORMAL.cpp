@@ -137,7 +137,8 @@ void P_BALL_NORMAL::onBlock(O_BLOQUE_SOLIDO&) {
     s.xang = clampCubeAngle(s.xang.real());
     landOnBlock(*this);
     s.xang = snapCubeAngle(s.xang.real(), true);
-    const eng::TypeId skin = typeNamed("object361");
+    static const NamedType kSkin{"object361"};
+    const eng::TypeId skin = kSkin.id();
     if (skin != eng::kNoType) {
         for (eng::Instance* k : w.instancesOf(skin)) {
             k->setSprite(w.sprite("S_ICONOS_3D_CUBO"));

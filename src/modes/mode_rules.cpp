@@ -53,7 +53,8 @@ int towardGround(const GameState& s) {
 }
 
 void carryFlame(O_PLAYER_CONTROL& mode) {
-    const eng::TypeId flame = typeNamed("O_FLAMITA_XD");
+    static const NamedType kFlame{"O_FLAMITA_XD"};
+    const eng::TypeId flame = kFlame.id();
     if (flame == eng::kNoType) return;
     for (eng::Instance* f : mode.world().instancesOf(flame)) {
         f->x = mode.x;
