@@ -166,34 +166,39 @@ void World::Impl::drawFrame() {
     // still is comes first, in last frame's order (sorted again only if a
     // depth changed), then what is new, sorted, merged in. Tile layers are
     // entries with serial 0 and their index for a slot.
+    // Written into arrays sized for the most each can take (they only grow),
+    // then read up to the count written.
     std::vector<Drawable>& kept = drawOrder;
     std::vector<Drawable>& fresh = drawFresh;
-    kept.clear();
-    fresh.clear();
+    if (kept.size() < drawLast.size()) kept.resize(drawLast.size());
+    if (fresh.size() < tileLayers.size() + found.size()) fresh.resize(tileLayers.size() + found.size());
+    std::size_t nKept = 0, nFresh = 0;
     if (drawLayerSeen.size() != tileLayers.size()) drawLayerSeen.assign(tileLayers.size(), 0);
     for (const ListEntry& e : drawLast) {
         if (e.serial == 0) {
             if (e.slot < tileLayers.size() && drawLayerSeen[e.slot] != drawMark) {
                 drawLayerSeen[e.slot] = drawMark;
-                kept.push_back(Drawable{tileLayers[e.slot].depth, 0, nullptr, &tileLayers[e.slot]});
+                kept[nKept++] = Drawable{tileLayers[e.slot].depth, 0, nullptr, &tileLayers[e.slot]};
             }
         } else if (e.slot < drawKept.size() && drawKept[e.slot] == drawMark && slots[e.slot].serial == e.serial) {
             drawKept[e.slot] = 0;  // taken
             Instance* i = inst(e.slot);
-            kept.push_back(Drawable{i->depth, e.serial, i, nullptr});
+            kept[nKept++] = Drawable{i->depth, e.serial, i, nullptr};
         }
     }
     for (std::size_t n = 0; n < tileLayers.size(); ++n)
-        if (drawLayerSeen[n] != drawMark) fresh.push_back(Drawable{tileLayers[n].depth, 0, nullptr, &tileLayers[n]});
+        if (drawLayerSeen[n] != drawMark) fresh[nFresh++] = Drawable{tileLayers[n].depth, 0, nullptr, &tileLayers[n]};
     for (const ListEntry& e : found) {
         if (drawKept[e.slot] != drawMark) continue;
         Instance* i = inst(e.slot);
-        fresh.push_back(Drawable{i->depth, e.serial, i, nullptr});
+        fresh[nFresh++] = Drawable{i->depth, e.serial, i, nullptr};
     }
-    if (!std::is_sorted(kept.begin(), kept.end(), paintsBefore)) std::sort(kept.begin(), kept.end(), paintsBefore);
-    std::sort(fresh.begin(), fresh.end(), paintsBefore);
-    drawSorted.resize(kept.size() + fresh.size());
-    std::merge(kept.begin(), kept.end(), fresh.begin(), fresh.end(), drawSorted.begin(), paintsBefore);
+    const auto keptEnd = kept.begin() + static_cast<std::ptrdiff_t>(nKept);
+    const auto freshEnd = fresh.begin() + static_cast<std::ptrdiff_t>(nFresh);
+    if (!std::is_sorted(kept.begin(), keptEnd, paintsBefore)) std::sort(kept.begin(), keptEnd, paintsBefore);
+    std::sort(fresh.begin(), freshEnd, paintsBefore);
+    drawSorted.resize(nKept + nFresh);
+    std::merge(kept.begin(), keptEnd, fresh.begin(), freshEnd, drawSorted.begin(), paintsBefore);
     drawLast.clear();
     for (const Drawable& d : drawSorted)
         drawLast.push_back(d.layer ? ListEntry{0, static_cast<std::uint32_t>(d.layer - tileLayers.data())}
