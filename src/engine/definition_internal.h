@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/game.h"
@@ -35,7 +37,13 @@ struct GameDefinition::Impl {
     std::vector<std::string> order;  // the room order
     bool orderSet = false;
     std::vector<SpriteInfo> sprites;
-    std::map<std::string, SpriteId, std::less<>> spriteIndex;
+    // Game code looks sprites up by name while drawing: hashed, by a view
+    // of the name.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> spriteIndex;
     std::vector<SoundInfo> sounds;
     std::map<int, std::size_t> soundIndex;
     std::vector<FontInfo> fonts;
