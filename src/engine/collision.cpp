@@ -134,13 +134,16 @@ void World::Impl::reindexInstance(Instance& i) {
         return;
     }
     unindexInstance(i);
-    indexInstance(i);
+    indexUnder(i, b, r);
 }
 
 void World::Impl::indexInstance(Instance& i) {
-    auto& p = priv(i);
     const Instance::Box b = shape(i).box;
-    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    indexUnder(i, b, SpatialIndex::range(b.left, b.top, b.right, b.bottom));
+}
+
+void World::Impl::indexUnder(Instance& i, const Instance::Box& b, const CellRange& r) {
+    auto& p = priv(i);
     fileBox(*this, i, b);
     p.cx1 = r.cx1;
     p.cy1 = r.cy1;

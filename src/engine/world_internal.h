@@ -361,7 +361,8 @@ struct World::Impl {
     MaskShape shapeAt(const Instance& i, double x, double y) const;
     static bool shapesOverlap(const MaskShape& a, const MaskShape& b);
     static bool pointIn(const MaskShape& s, double x, double y);
-    void indexInstance(Instance& i);  // files it under its current box
+    void indexInstance(Instance& i);                                           // files it under its current box
+    void indexUnder(Instance& i, const Instance::Box& b, const CellRange& r);  // b its current box, r b's cells
     void unindexInstance(Instance& i);
     void reindexInstance(Instance& i);  // after it may have moved
     void syncIndex();                   // brings the index up to date before a query
