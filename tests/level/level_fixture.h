@@ -159,7 +159,7 @@ private:
         for (const char* icon : {"S_ICONOS_CUBO", "S_ICONOS_CUBO_2", "S_ICONOS_CUBO_3"})
             d.addSprite(sprite(icon, 143, 128, 128, 64, 64, 0, 0, 128, 128));
         for (int n = 1; n <= 16; ++n) {
-            char name[16];
+            char name[24];
             std::snprintf(name, sizeof name, "S_MUERTE_%02d", n);
             d.addSprite(sprite(name, 10, 128, 128, 64, 64, 0, 0, 128, 128));
         }

@@ -53,7 +53,9 @@ TEST(Flame, PointsAlongTheFlightByItsTable) {
         s.gravedad = c.gravedad;
         const std::optional<double> a = game::flameAngle(s);
         EXPECT_EQ(a.has_value(), !std::isnan(c.angle)) << c.dimension << c.modo << c.gravedad;
-        if (a) EXPECT_EQ(*a, c.angle);
+        if (a) {
+            EXPECT_EQ(*a, c.angle);
+        }
     }
 }
 
@@ -194,7 +196,9 @@ TEST(Theme, Trigger12ThemesWhatIsActiveAndPiecesComingIntoViewLater) {
     EXPECT_EQ(spikeInView->frame, 11);
     EXPECT_EQ(colourInView->blend, 16664941u);
     for (double depth : {5000.0, 150000.0, 1000.0}) {
-        if (auto layer = w.tileLayer(depth)) EXPECT_EQ(layer->blend, 16664941u) << depth;
+        if (auto layer = w.tileLayer(depth)) {
+            EXPECT_EQ(layer->blend, 16664941u) << depth;
+        }
     }
     if (auto* bg = w.find<game::O_FONDOS_ANIMADOS>()) {
         const std::string name = w.spriteInfo(bg->sprite) ? w.spriteInfo(bg->sprite)->name : "";
@@ -236,7 +240,9 @@ TEST(Theme, LevelColour0ChangesNothingAndADeathBringsBackThePlacedLook) {
     for (int k = 0; k < 70; ++k) themed.step();
     EXPECT_EQ(themed.s().color[0], 0);
     for (double depth : {5000.0, 150000.0, 1000.0}) {
-        if (auto layer = t.tileLayer(depth)) EXPECT_EQ(layer->blend, eng::kWhite) << depth;
+        if (auto layer = t.tileLayer(depth)) {
+            EXPECT_EQ(layer->blend, eng::kWhite) << depth;
+        }
     }
 }
 
@@ -263,8 +269,12 @@ TEST(Decorations, TurnAtTheirRatesThroughAPauseAndTheStripStretchesByPlayStyle) 
         auto& strip = w.create<game::T_BLANCO>(700, 500);
         (void)strip;
         eng::Instance* placed = w.find<game::T_BLANCO>(w.count<game::T_BLANCO>() - 1);
-        if (c.juego == 3) EXPECT_DOUBLE_EQ(placed->yscale, 1) << "as placed";
-        if (c.juego != 3) EXPECT_DOUBLE_EQ(placed->yscale, c.yscale);
+        if (c.juego == 3) {
+            EXPECT_DOUBLE_EQ(placed->yscale, 1) << "as placed";
+        }
+        if (c.juego != 3) {
+            EXPECT_DOUBLE_EQ(placed->yscale, c.yscale);
+        }
     }
 }
 

@@ -193,7 +193,9 @@ TEST(Pieces, EveryRowActsOnTheContactStepUnderBothGravitiesOnTheCubeAndABareMode
                 } else if (!cube) {
                     EXPECT_DOUBLE_EQ(p.vspeed(), vBefore);
                 }
-                if (!r.setsGravity) EXPECT_EQ(sc.run.s().gravedad, r.flips ? -g : g);
+                if (!r.setsGravity) {
+                    EXPECT_EQ(sc.run.s().gravedad, r.flips ? -g : g);
+                }
                 if (!std::isnan(r.xang)) {
                     // The cube spins in its own step, before the contact.
                     const double spin = cube ? (g == 1 ? -game::kCubeSpin : game::kCubeSpin) : 0;

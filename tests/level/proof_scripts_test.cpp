@@ -74,8 +74,9 @@ TEST_P(ProofScript, FinishesItsLevelAndNoInputDoesNot) {
     std::int64_t at = 0;
     EXPECT_EQ(play(room, parsed.events, at), End::Finished) << "the script ends at step " << at;
     const std::vector<std::string>& order = eng::World(realGame(), 1).roomOrder();
-    if (std::find(order.begin(), order.end(), room) != order.end())
+    if (std::find(order.begin(), order.end(), room) != order.end()) {
         EXPECT_NE(play(room, {}, at), End::Finished) << "finished with no input at step " << at;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ProofScript, testing::ValuesIn(levelsWithScripts()),

@@ -103,7 +103,9 @@ TEST(Browsers, WorkedExamplesOfDotsAndPages) {
         eng::Instance* d = named(run, "O_COSA_VTR_" + std::to_string(k));
         const bool hidden = k <= 5 || k >= 16;
         EXPECT_EQ(spriteOf(run, *d), hidden ? "S_VACIO" : "S_COSA_FULL") << k;
-        if (!hidden) EXPECT_DOUBLE_EQ(d->frame, k == 8 ? 1 : 0) << k;
+        if (!hidden) {
+            EXPECT_DOUBLE_EQ(d->frame, k == 8 ? 1 : 0) << k;
+        }
     }
     tapNamed(run, "O_ENTRA_QX_CINDRAL");
     for (int want : {23, 24, 22}) {

@@ -66,7 +66,9 @@ TEST(MenuNavigation, EveryButtonShowsItsPressLookAndLeadsWhereItShould) {
         EXPECT_TRUE(run.state().juego == 7) << "acted early";
         run.step();
         EXPECT_EQ(run.room(), c.expected);
-        if (!c.juego.isUnset()) EXPECT_TRUE(run.state().juego == c.juego.real());
+        if (!c.juego.isUnset()) {
+            EXPECT_TRUE(run.state().juego == c.juego.real());
+        }
     }
 }
 

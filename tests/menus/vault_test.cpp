@@ -123,14 +123,13 @@ TEST_F(Vault, LeavingWithinFifteenStepsKeepsTheDoorClosed) {
 TEST_F(Vault, TheDoorEntersTheVaultLevelOnlyIfItIsOpenWhenItsStepsAreOver) {
     ASSERT_GE(run.stepUntilUnlocked(), 0);
     // Closed: nothing.
-    tapNamed(run, "O_PUERTA");
+    tapNamed(run, "O_PUERTA");  // step t
     run.step(20);
     EXPECT_EQ(run.room(), "MENU_VAULT_KALVR");
     // Released while closed; the door opens before its 15 steps are over.
     enter();
     type("lamp-vine");
     enter();  // the door opens 14 steps from here
-    const std::int64_t t = run.world.stepCount() + 1;
     tapNamed(run, "O_PUERTA");  // step t
     run.step(13);
     EXPECT_EQ(run.room(), "MENU_VAULT_KALVR");

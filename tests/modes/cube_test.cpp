@@ -263,8 +263,9 @@ TEST(Cube, TheFreezeRemovesItInTheStepItTouches) {
     int steps = 0;
     for (; steps < 30 && w.exists<game::P_BALL_NORMAL>(); ++steps) {
         run.step();
-        if (game::P_BALL_NORMAL* c = w.find<game::P_BALL_NORMAL>())
+        if (game::P_BALL_NORMAL* c = w.find<game::P_BALL_NORMAL>()) {
             ASSERT_FALSE(w.overlaps(*c, freeze)) << "still there after touching, step " << steps;
+        }
     }
     EXPECT_FALSE(w.exists<game::P_BALL_NORMAL>());
     EXPECT_GT(steps, 1);
