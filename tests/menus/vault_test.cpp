@@ -129,7 +129,7 @@ TEST_F(Vault, TheDoorEntersTheVaultLevelOnlyIfItIsOpenWhenItsStepsAreOver) {
     // Released while closed; the door opens before its 15 steps are over.
     enter();
     type("lamp-vine");
-    enter();  // the door opens 14 steps from here
+    enter();                    // the door opens 14 steps from here
     tapNamed(run, "O_PUERTA");  // step t
     run.step(13);
     EXPECT_EQ(run.room(), "MENU_VAULT_KALVR");
