@@ -7,10 +7,10 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/name_map.h"
 
 namespace eng {
 
@@ -37,13 +37,7 @@ struct GameDefinition::Impl {
     std::vector<std::string> order;  // the room order
     bool orderSet = false;
     std::vector<SpriteInfo> sprites;
-    // Game code looks sprites up by name while drawing: hashed, by a view
-    // of the name.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, SpriteId, NameHash, std::equal_to<>> spriteIndex;
+    NameMap<SpriteId> spriteIndex;  // game code looks sprites up while drawing
     std::vector<SoundInfo> sounds;
     std::map<int, std::size_t> soundIndex;
     std::vector<FontInfo> fonts;

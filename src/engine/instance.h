@@ -28,6 +28,7 @@
 
 #include "engine/draw_list.h"
 #include "engine/input.h"
+#include "engine/name_map.h"
 #include "engine/path.h"
 
 namespace eng {
@@ -284,13 +285,7 @@ public:
 
 private:
     std::vector<TypeInfo> types_;
-    // Looked up by name every step by game code: hashed, and by a view of
-    // the name without making a string of it.
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
-    };
-    std::unordered_map<std::string, TypeId, NameHash, std::equal_to<>> names_;
+    NameMap<TypeId> names_;
     template <class T>
     static TypeId& slot() {
         static TypeId id = kNoType;

@@ -434,14 +434,14 @@ void loadLevels(eng::GameDefinition& def, const std::string& folder) {
     }
     std::sort(files.begin(), files.end());
     for (const fs::path& p : files) {
-        const eng::FileText text = eng::readRegularFile(p.string(), kMaxLevelBytes);
+        eng::FileText text = eng::readRegularFile(p.string(), kMaxLevelBytes);
         if (text.status != eng::FileText::Status::Read) {
             def.addError(p.string() + ": cannot be read: " + text.why);
             continue;
         }
         // The text is kept and the room built again when it is entered: the
         // levels' pieces and tiles are some 20 MB, their text well under one.
-        auto source = std::make_shared<const std::string>(text.text);
+        auto source = std::make_shared<const std::string>(std::move(text.text));
         LevelParse parsed = levelRoom(*source, p.string());
         for (std::string& e : parsed.errors) def.addError(std::move(e));
         if (parsed.room) {
