@@ -267,26 +267,16 @@ void World::Impl::drawInstance(const Instance& inst) {
     if (!(f >= 0 && f < n)) f = std::fmod(f, n);  // left as it is when already in range
     if (f < 0) f += n;
     if (!std::isfinite(f)) f = 0;
-    DrawCmd& c = newCmd();
-    c.kind = DrawKind::Sprite;
-    c.sprite = inst.sprite;
-    c.frame = static_cast<int>(f);
-    c.x = inst.x;
-    c.y = inst.y;
-    c.xscale = inst.xscale;
-    c.yscale = inst.yscale;
-    c.angle = inst.angle;
-    c.blend = rgbFromEngine(inst.blend);
-    c.alpha = inst.alpha;
+    spriteCmd(inst.sprite, static_cast<int>(f), inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
+              inst.alpha);
 }
 
-void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
-                       std::uint32_t blend, double alpha) {
-    const int n = spriteFrames(s);
-    DrawCmd& c = impl_->newCmd();
+void World::Impl::spriteCmd(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
+                            std::uint32_t blend, double alpha) {
+    DrawCmd& c = newCmd();
     c.kind = DrawKind::Sprite;
     c.sprite = s;
-    c.frame = ((frame % n) + n) % n;
+    c.frame = frame;
     c.x = x;
     c.y = y;
     c.xscale = xscale;
@@ -294,6 +284,12 @@ void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale,
     c.angle = angle;
     c.blend = rgbFromEngine(blend);
     c.alpha = alpha;
+}
+
+void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
+                       std::uint32_t blend, double alpha) {
+    const int n = spriteFrames(s);
+    impl_->spriteCmd(s, ((frame % n) + n) % n, x, y, xscale, yscale, angle, blend, alpha);
 }
 
 void World::drawLine(double x1, double y1, double x2, double y2, double width) {

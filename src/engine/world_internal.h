@@ -383,6 +383,9 @@ struct World::Impl {
     void addCmd(DrawCmd c);
     DrawCmd& newCmd();  // a fresh command at the end of the layer being drawn, owned by the drawing instance
     void drawInstance(const Instance& i);  // its sprite as it stands (World::drawSelf)
+    // A sprite command; frame already within the sprite's frames.
+    void spriteCmd(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
+                   std::uint32_t blend, double alpha);
 
     // ---- state_io.cpp ----
     void applyLoad(const std::string& slot);
