@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and every test with
 # AddressSanitizer and UndefinedBehaviorSanitizer, runs each benchmark briefly,
-# then runs every test with CTest.
+# replays every level's proof script in an optimised build too, then runs
+# every test with CTest.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -26,6 +27,13 @@ if [ "$BENCH" = ON ]; then
     ASAN_OPTIONS=detect_leaks=0 KALVORIN_BENCH_PROOF=1 "$b" --benchmark_min_time=0.01
   done
 fi
+
+# The levels' proofs again as players run the game: optimised, without the
+# sanitizers, which make a whole level many times slower. A level must play
+# the same in both builds.
+cmake -S . -B build-proof -G Ninja -DCMAKE_BUILD_TYPE=Release -DKALVORIN_TESTS=ON
+cmake --build build-proof -j "$JOBS" --target level_tests
+(cd build-proof && ctest --output-on-failure -j "$JOBS" -R 'ProofScript')
 
 # Last, so that the test summary closes the output.
 (cd build-test && ctest --output-on-failure -j "$JOBS")
