@@ -15,6 +15,15 @@ namespace eng {
 // ---------------------------------------------------------------- masks
 
 MaskShape World::Impl::shapeAt(const Instance& i, double x, double y) const {
+    // The shape it is filed under, when made from the same numbers.
+    const auto& p = priv(i);
+    if (p.indexed != 0 && p.keyX == x && p.keyY == y && p.keyXs == i.xscale && p.keyYs == i.yscale &&
+        p.keyAngle == i.angle && p.keySprite == i.sprite && p.keyMask == i.mask)
+        return filedShapes[p.id.index];
+    return computeShape(i, x, y);
+}
+
+MaskShape World::Impl::computeShape(const Instance& i, double x, double y) const {
     MaskShape s;
     const SpriteId m = i.mask != kNoSprite ? i.mask : i.sprite;
     const SpriteInfo* info = spriteInfo(m);
@@ -107,9 +116,9 @@ bool World::overlaps(const Instance& a, const Instance& b) const {
 
 namespace {
 
-// Files the box an instance's index entry answers for, with what it was made
-// from, so a later look can tell whether the instance has changed since.
-void fileBox(World::Impl& m, Instance& i, const Instance::Box& b) {
+// Files the shape an instance's index entry answers for, with what it was
+// made from, so a later look can tell whether the instance has changed since.
+void fileShape(World::Impl& m, Instance& i, const MaskShape& s) {
     auto& p = priv(i);
     p.keyX = i.x;
     p.keyY = i.y;
@@ -118,39 +127,47 @@ void fileBox(World::Impl& m, Instance& i, const Instance::Box& b) {
     p.keyAngle = i.angle;
     p.keySprite = i.sprite;
     p.keyMask = i.mask;
-    m.slots[p.id.index].filed = b;
+    m.slots[p.id.index].filed = s.box;
+    if (m.filedShapes.size() <= p.id.index) m.filedShapes.resize(m.slots.size());
+    m.filedShapes[p.id.index] = s;
 }
 
 }  // namespace
 
 void World::Impl::reindexInstance(Instance& i) {
     auto& p = priv(i);
-    const Instance::Box b = shape(i).box;
+    const MaskShape s = shape(i);
+    const Instance::Box& b = s.box;
     const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
     if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
-        // Same cells: only the filed box and what it was made from change.
-        fileBox(*this, i, b);
+        // Same cells: only the filed shape and what it was made from change.
+        fileShape(*this, i, s);
         (p.active ? activeIndex : inactiveIndex).widen(r, SpatialIndex::Box{b.left, b.top, b.right, b.bottom});
         return;
     }
     unindexInstance(i);
-    indexUnder(i, b, r);
+    indexUnder(i, s, r);
 }
 
 void World::Impl::indexInstance(Instance& i) {
-    const Instance::Box b = shape(i).box;
-    indexUnder(i, b, SpatialIndex::range(b.left, b.top, b.right, b.bottom));
+    const MaskShape s = shape(i);
+    indexUnder(i, s, SpatialIndex::range(s.box.left, s.box.top, s.box.right, s.box.bottom));
 }
 
-void World::Impl::indexUnder(Instance& i, const Instance::Box& b, const CellRange& r) {
+void World::Impl::indexUnder(Instance& i, const MaskShape& s, const CellRange& r) {
     auto& p = priv(i);
-    fileBox(*this, i, b);
+    const Instance::Box& b = s.box;
+    fileShape(*this, i, s);
     p.cx1 = r.cx1;
     p.cy1 = r.cy1;
     p.cx2 = r.cx2;
     p.cy2 = r.cy2;
     p.indexed = p.active ? 1 : 2;
-    (p.active ? activeIndex : inactiveIndex).insert(p.id.index, r, SpatialIndex::Box{b.left, b.top, b.right, b.bottom});
+    const SpatialIndex::Box box{b.left, b.top, b.right, b.bottom};
+    if (p.active)
+        activeIndex.insert(p.id.index, r, box, filedAsTarget(p.type));
+    else
+        inactiveIndex.insert(p.id.index, r, box);
 }
 
 void World::Impl::unindexInstance(Instance& i) {
@@ -188,7 +205,7 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
             !tt.wants[static_cast<std::size_t>(wanted->id)].empty())
             wants = tt.wants[static_cast<std::size_t>(wanted->id)].data();
     }
-    (active ? activeIndex : inactiveIndex).forEach(r.x1, r.y1, r.x2, r.y2, [&](std::uint32_t s) {
+    auto visit = [&](std::uint32_t s) {
         const Slot& sl = slots[s];
         const Instance::Box& b = sl.filed;
         if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) return;
@@ -197,7 +214,14 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
                                             [&](const TypeInfo::Collision& c) { return isA(sl.type, c.other); })))
             return;
         keep.push_back(ListEntry{sl.serial, s});
-    });
+    };
+    // What no collision wants is filed behind the targets, and left unread.
+    if (active && wants) {
+        refileTargets();
+        activeIndex.forEachTarget(r.x1, r.y1, r.x2, r.y2, visit);
+    } else {
+        (active ? activeIndex : inactiveIndex).forEach(r.x1, r.y1, r.x2, r.y2, visit);
+    }
     std::sort(keep.begin(), keep.end(), [](const ListEntry& a, const ListEntry& b) { return a.serial < b.serial; });
     out.clear();
     for (std::size_t k = 0; k < keep.size(); ++k)

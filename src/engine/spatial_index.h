@@ -4,6 +4,8 @@
 // per cell telling which hold anything, so a query skips empty stretches a
 // word at a time; cells outside it are stored sparsely, only where non-empty.
 // Results are slot numbers in no order; callers sort them by creation order.
+// A cell keeps the slots filed as collision targets first, so the collision
+// phase reads only those, not the crowd of sparks beside them.
 // Each cell of the flat array also keeps loose bounds on the boxes filed in
 // it, so a cull can pass over the cells whose every box lies inside its
 // window without looking at what they hold.
@@ -51,8 +53,13 @@ public:
     // Lays the flat array over a room of this size; what is filed already
     // is filed again.
     void setArea(double width, double height) {
-        std::vector<std::pair<std::uint32_t, CellRange>> kept;
-        forEachFiled([&](std::uint32_t slot, int cx, int cy) { kept.push_back({slot, CellRange{cx, cy, cx, cy}}); });
+        struct Kept {
+            std::uint32_t slot;
+            int cx, cy;
+            bool target;
+        };
+        std::vector<Kept> kept;
+        forEachFiled([&](std::uint32_t slot, int cx, int cy, bool target) { kept.push_back({slot, cx, cy, target}); });
         grid_.clear();
         occupied_.clear();
         cells_.clear();
@@ -66,23 +73,23 @@ public:
         grid_.resize(static_cast<std::size_t>(cols_) * static_cast<std::size_t>(rows_));
         reach_.assign(keepBounds_ ? grid_.size() : 0, Reach{});
         occupied_.assign(static_cast<std::size_t>(words_) * static_cast<std::size_t>(rows_), 0);
-        for (const auto& [slot, c] : kept) {
-            cellAt(c.cx1, c.cy1).push_back(slot);
-            mark(c.cx1, c.cy1);
-            if (keepBounds_ && inArea(c.cx1, c.cy1))
-                reach_[areaIndex(c.cx1, c.cy1)].unbounded();  // its box is not known here
+        for (const Kept& k : kept) {
+            cellAt(k.cx, k.cy).add(k.slot, k.target);
+            mark(k.cx, k.cy);
+            if (keepBounds_ && inArea(k.cx, k.cy))
+                reach_[areaIndex(k.cx, k.cy)].unbounded();  // its box is not known here
         }
     }
 
-    // Files slot under the cells r of its box b.
-    void insert(std::uint32_t slot, const CellRange& r, const Box& b) {
+    // Files slot under the cells r of its box b; a target is read by forEachTarget too.
+    void insert(std::uint32_t slot, const CellRange& r, const Box& b, bool target = false) {
         if (r.cells() > kBigCells) {
             big_.push_back(slot);
             return;
         }
         for (int cy = r.cy1; cy <= r.cy2; ++cy)
             for (int cx = r.cx1; cx <= r.cx2; ++cx) {
-                cellAt(cx, cy).push_back(slot);
+                cellAt(cx, cy).add(slot, target);
                 mark(cx, cy);
             }
         widen(r, b);
@@ -105,9 +112,9 @@ public:
         for (int cy = r.cy1; cy <= r.cy2; ++cy) {
             for (int cx = r.cx1; cx <= r.cx2; ++cx) {
                 if (inArea(cx, cy)) {
-                    std::vector<std::uint32_t>& c = grid_[areaIndex(cx, cy)];
-                    eraseFrom(c, slot);
-                    if (c.empty()) {
+                    Cell& c = grid_[areaIndex(cx, cy)];
+                    c.erase(slot);
+                    if (c.slots.empty()) {
                         unmark(cx, cy);
                         if (keepBounds_) reach_[areaIndex(cx, cy)] = Reach{};
                     }
@@ -115,8 +122,8 @@ public:
                 }
                 auto it = cells_.find(key(cx, cy));
                 if (it == cells_.end()) continue;
-                eraseFrom(it->second, slot);
-                if (it->second.empty()) cells_.erase(it);
+                it->second.erase(slot);
+                if (it->second.slots.empty()) cells_.erase(it);
             }
         }
     }
@@ -125,8 +132,26 @@ public:
     // repeats, for a slot in several cells).
     template <class F>
     void forEach(double left, double top, double right, double bottom, F&& fn) const {
-        visit(
+        visit<false>(
             left, top, right, bottom, [](const Reach&) { return false; }, fn);
+    }
+
+    // The same, of the slots filed as targets only (and the big list whole).
+    template <class F>
+    void forEachTarget(double left, double top, double right, double bottom, F&& fn) const {
+        visit<true>(
+            left, top, right, bottom, [](const Reach&) { return false; }, fn);
+    }
+
+    // Files every slot again as a target or not, by isTarget(slot).
+    template <class P>
+    void refileTargets(P&& isTarget) {
+        auto sortCell = [&](Cell& c) {
+            const auto mid = std::stable_partition(c.slots.begin(), c.slots.end(), isTarget);
+            c.front = static_cast<std::uint32_t>(mid - c.slots.begin());
+        };
+        for (Cell& c : grid_) sortCell(c);
+        for (auto& [k, c] : cells_) sortCell(c);
     }
 
     // The same, leaving out cells of the flat array whose every box shares
@@ -134,12 +159,15 @@ public:
     // never count as inside it).
     template <class F>
     void forEachReachingOut(double left, double top, double right, double bottom, const Box& window, F&& fn) const {
-        visit(
+        visit<false>(
             left, top, right, bottom, [&](const Reach& w) { return w.within(window); }, fn);
     }
 
     void clear() {
-        for (auto& c : grid_) c.clear();
+        for (Cell& c : grid_) {
+            c.slots.clear();
+            c.front = 0;
+        }
         std::fill(reach_.begin(), reach_.end(), Reach{});
         std::fill(occupied_.begin(), occupied_.end(), 0);
         cells_.clear();
@@ -147,6 +175,34 @@ public:
     }
 
 private:
+    // One cell's slots: the targets first, then the rest.
+    struct Cell {
+        std::vector<std::uint32_t> slots;
+        std::uint32_t front = 0;  // how many targets lead
+        void add(std::uint32_t slot, bool target) {
+            slots.push_back(slot);
+            if (target) std::swap(slots[front++], slots.back());
+        }
+        void erase(std::uint32_t slot) {
+            for (std::size_t i = 0; i < slots.size(); ++i) {
+                if (slots[i] != slot) continue;
+                if (i < front) {  // the last target takes its place, and the hole moves out of the targets
+                    slots[i] = slots[--front];
+                    i = front;
+                }
+                slots[i] = slots.back();
+                slots.pop_back();
+                return;
+            }
+        }
+        template <class F>
+        void each(bool targetsOnly, F& fn) const {
+            const std::size_t n = targetsOnly ? front : slots.size();
+            for (std::size_t k = 0; k < n; ++k) fn(slots[k]);
+        }
+        bool target(std::size_t k) const { return k < front; }
+    };
+
     // Bounds on the boxes of one cell: every left edge is at most maxLeft,
     // every right edge at least minRight, and so on. Filing widens them;
     // removal leaves them (they may claim more than is there, never less)
@@ -188,7 +244,7 @@ private:
         }
     };
 
-    template <class Skip, class F>
+    template <bool TargetsOnly, class Skip, class F>
     void visit(double left, double top, double right, double bottom, Skip&& skip, F&& fn) const {
         const CellRange r = range(left, top, right, bottom);
         for (std::uint32_t s : big_) fn(s);
@@ -200,7 +256,7 @@ private:
             for (int cy = ay1; cy <= ay2; ++cy) {
                 const std::size_t row = static_cast<std::size_t>(cy - cy0_);
                 const std::uint64_t* bits = &occupied_[row * static_cast<std::size_t>(words_)];
-                const std::vector<std::uint32_t>* cells = &grid_[row * static_cast<std::size_t>(cols_)];
+                const Cell* cells = &grid_[row * static_cast<std::size_t>(cols_)];
                 const Reach* reaches = keepBounds_ ? &reach_[row * static_cast<std::size_t>(cols_)] : nullptr;
                 for (int w = c1 / 64; w <= c2 / 64; ++w) {
                     std::uint64_t word = bits[w];
@@ -210,7 +266,7 @@ private:
                         const int c = w * 64 + std::countr_zero(word);
                         word &= word - 1;
                         if (reaches && skip(reaches[c])) continue;
-                        for (std::uint32_t s : cells[c]) fn(s);
+                        cells[c].each(TargetsOnly, fn);
                     }
                 }
             }
@@ -228,8 +284,7 @@ private:
                 continue;
             }
             const auto last = key(r.cx2, cy);
-            for (; it != cells_.end() && it->first <= last; ++it)
-                for (std::uint32_t s : it->second) fn(s);
+            for (; it != cells_.end() && it->first <= last; ++it) it->second.each(TargetsOnly, fn);
             if (cy == r.cy2) break;
             ++cy;
         }
@@ -249,7 +304,7 @@ private:
     }
     static int rowOf(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k >> 32) ^ 0x80000000u); }
     static int colOf(std::uint64_t k) { return static_cast<int>(static_cast<std::uint32_t>(k) ^ 0x80000000u); }
-    static void eraseFrom(std::vector<std::uint32_t>& v, std::uint32_t slot) {
+    static void eraseFrom(std::vector<std::uint32_t>& v, std::uint32_t slot) {  // the big list
         for (std::size_t i = 0; i < v.size(); ++i) {
             if (v[i] == slot) {
                 v[i] = v.back();
@@ -264,9 +319,7 @@ private:
         return static_cast<std::size_t>(cy - cy0_) * static_cast<std::size_t>(cols_) +
                static_cast<std::size_t>(cx - cx0_);
     }
-    std::vector<std::uint32_t>& cellAt(int cx, int cy) {
-        return inArea(cx, cy) ? grid_[areaIndex(cx, cy)] : cells_[key(cx, cy)];
-    }
+    Cell& cellAt(int cx, int cy) { return inArea(cx, cy) ? grid_[areaIndex(cx, cy)] : cells_[key(cx, cy)]; }
     // The word of the occupied bits holding a cell of the flat array, and its bit there.
     std::uint64_t& wordOf(int cx, int cy) {
         const auto row = static_cast<std::size_t>(cy - cy0_), col = static_cast<std::size_t>(cx - cx0_);
@@ -277,25 +330,26 @@ private:
         if (inArea(cx, cy)) wordOf(cx, cy) |= bitOf(cx);
     }
     void unmark(int cx, int cy) { wordOf(cx, cy) &= ~bitOf(cx); }
-    // Every (slot, cell) pair filed outside the big list.
+    // Every (slot, cell) pair filed outside the big list, and whether it is filed as a target there.
     template <class F>
     void forEachFiled(F&& f) const {
         for (int row = 0; row < rows_; ++row)
-            for (int col = 0; col < cols_; ++col)
-                for (std::uint32_t s : grid_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
-                                             static_cast<std::size_t>(col)])
-                    f(s, cx0_ + col, cy0_ + row);
-        for (const auto& [k, v] : cells_)
-            for (std::uint32_t s : v) f(s, colOf(k), rowOf(k));
+            for (int col = 0; col < cols_; ++col) {
+                const Cell& c = grid_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) +
+                                      static_cast<std::size_t>(col)];
+                for (std::size_t k = 0; k < c.slots.size(); ++k) f(c.slots[k], cx0_ + col, cy0_ + row, c.target(k));
+            }
+        for (const auto& [key, c] : cells_)
+            for (std::size_t k = 0; k < c.slots.size(); ++k) f(c.slots[k], colOf(key), rowOf(key), c.target(k));
     }
 
     // The flat array: cols_ by rows_ cells from (cx0_, cy0_), and a bit per cell that holds anything.
     int cx0_ = 0, cy0_ = 0, cols_ = 0, rows_ = 0, words_ = 0;
-    std::vector<std::vector<std::uint32_t>> grid_;
+    std::vector<Cell> grid_;
     bool keepBounds_ = false;
     std::vector<Reach> reach_;  // beside grid_, when kept
     std::vector<std::uint64_t> occupied_;
-    std::map<std::uint64_t, std::vector<std::uint32_t>> cells_;  // outside the flat array
+    std::map<std::uint64_t, Cell> cells_;  // outside the flat array
     std::vector<std::uint32_t> big_;
 };
 

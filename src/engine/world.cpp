@@ -76,7 +76,26 @@ void World::Impl::buildTables() const {
             for (TypeId o : t->families[static_cast<std::size_t>(c.other)]) row[static_cast<std::size_t>(o)] = 1;
         }
     }
+    t->targets.assign(n, 0);
+    for (const std::vector<std::uint8_t>& row : t->wants)
+        for (std::size_t o = 0; o < row.size(); ++o) t->targets[o] |= row[o];
     typeTables = std::move(t);
+}
+
+void World::Impl::refileTargets() {
+    const TypeTables& tt = tables();
+    if (targetsFor == tt.count) return;
+    // A type registered since may be the other party of a collision of
+    // types already filed.
+    targetsFor = tt.count;
+    activeIndex.refileTargets(
+        [&](std::uint32_t s) { return tt.targets[static_cast<std::size_t>(slots[s].type)] != 0; });
+}
+
+bool World::Impl::filedAsTarget(TypeId t) {
+    refileTargets();
+    const TypeTables& tt = tables();
+    return t >= 0 && static_cast<std::size_t>(t) < tt.count && tt.targets[static_cast<std::size_t>(t)];
 }
 
 const std::vector<TypeId>& World::Impl::familyOf(TypeId t) const {

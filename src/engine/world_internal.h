@@ -172,6 +172,7 @@ struct World::Impl {
     // ---- spatial indexes: active and inactive instances apart ----
     SpatialIndex activeIndex{SpatialIndex::Bounds::Kept};  // the cull asks it for what reaches out of its window
     SpatialIndex inactiveIndex;
+    std::vector<MaskShape> filedShapes;   // per slot: the shape it is filed under (its box is the slot's)
     std::vector<std::uint32_t> suspects;  // handed out during the current handler
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
     int handlerDepth = 0;
@@ -294,6 +295,7 @@ struct World::Impl {
         // [t][o]: some collision of t is with o's type or a parent of it;
         // empty for a type with no collisions.
         std::vector<std::vector<std::uint8_t>> wants;
+        std::vector<std::uint8_t> targets;  // [o]: some collision of some type wants o
     };
     mutable std::shared_ptr<const TypeTables> typeTables;
     const TypeTables& tables() const {
@@ -301,6 +303,11 @@ struct World::Impl {
         return *typeTables;
     }
     void buildTables() const;
+    // Whether instances of t are filed as collision targets in the active
+    // index; the index is sorted again first if types registered since.
+    bool filedAsTarget(TypeId t);
+    void refileTargets();
+    std::size_t targetsFor = 0;  // the type count the active index's targets were sorted for
 
     Instance* createInstance(TypeId type, double x, double y, const PlacedInstance* placed);
     void setActive(Instance& i, bool on);
@@ -359,10 +366,11 @@ struct World::Impl {
     // ---- collision.cpp ----
     MaskShape shape(const Instance& i) const;
     MaskShape shapeAt(const Instance& i, double x, double y) const;
+    MaskShape computeShape(const Instance& i, double x, double y) const;  // worked out, not read from the index
     static bool shapesOverlap(const MaskShape& a, const MaskShape& b);
     static bool pointIn(const MaskShape& s, double x, double y);
-    void indexInstance(Instance& i);                                           // files it under its current box
-    void indexUnder(Instance& i, const Instance::Box& b, const CellRange& r);  // b its current box, r b's cells
+    void indexInstance(Instance& i);                                       // files it under its current box
+    void indexUnder(Instance& i, const MaskShape& s, const CellRange& r);  // s its current shape, r its box's cells
     void unindexInstance(Instance& i);
     void reindexInstance(Instance& i);  // after it may have moved
     void syncIndex();                   // brings the index up to date before a query

@@ -253,6 +253,71 @@ TEST(Collision, AnInstanceMovedByAnotherHandlerIsFoundWhereItNowIs) {
     EXPECT_DOUBLE_EQ(f.xprevious, 5000);  // its previous position followed it
 }
 
+// No collision is with dust: the collision phase does not read it, every
+// query still does.
+struct Dust : Object<Dust> {
+    static void describe(TypeBuilder<Dust>& b) { b.name("ColDust").sprite("S_BLOCK"); }
+};
+
+TEST(Collision, AnInstanceNoCollisionIsWithIsFoundByEveryQuery) {
+    World w = makeWorld();
+    for (int k = 0; k < 20; ++k) w.create<Dust>(200 + k, 100);  // a crowd in one cell, as sparks are
+    Dust& d = w.create<Dust>(100, 100);
+    Spike& s = w.create<Spike>(101, 100);
+    Cube& c = w.create<Cube>(0, 0);
+    EXPECT_EQ(w.placeMeeting<Dust>(c, 110, 110), &d);
+    EXPECT_EQ(w.instanceAt(100, 100, typeOf<Dust>()), &d);
+    EXPECT_EQ(w.collisionRect(90, 90, 101, 101, typeOf<Dust>()), &d);
+    // Taken out of the crowd's cells and put back, the spike still collides.
+    w.deactivateRegion(90, 90, 20, 20, nullptr);
+    EXPECT_EQ(w.instanceAt(100, 100, typeOf<Dust>()), nullptr);
+    EXPECT_FALSE(s.active());
+    w.activateRegion(90, 90, 20, 20);
+    EXPECT_EQ(w.instanceAt(100, 100, typeOf<Dust>()), &d);
+    w.cullRegions({World::Region{80, 80, 40, 40}}, nullptr, World::Region{1000, 1000, 10, 10});
+    EXPECT_FALSE(d.active());
+    w.cullRegions({}, nullptr, World::Region{80, 80, 40, 40});
+    EXPECT_TRUE(d.active());
+    c.x = 105;
+    c.y = 110;
+    w.step();
+    EXPECT_EQ(c.spikeHits, 1);
+}
+
+// Registered only once dust lies in the room: from then on dust is
+// something a collision is with.
+struct DustEater : Object<DustEater> {
+    static void describe(TypeBuilder<DustEater>& b) {
+        b.name("ColDustEater").sprite("S_CUBE").collision(&DustEater::onDust);
+    }
+    int eaten = 0;
+    void onDust(Dust&) { ++eaten; }
+};
+
+TEST(Collision, ATypeRegisteredLaterMeetsInstancesFiledBeforeIt) {
+    World w = makeWorld();
+    w.create<Dust>(100, 100);
+    w.create<Dust>(300, 300);
+    w.step();
+    DustEater& e = w.create<DustEater>(110, 110);
+    w.step();
+    EXPECT_EQ(e.eaten, 1);
+}
+
+// A mask scaled or turned since it was filed is tested as it is now.
+TEST(Collision, AScaledOrTurnedMaskIsTestedAsItIsNow) {
+    World w = makeWorld();
+    Floor& f = w.create<Floor>(100, 100);
+    Cube& c = w.create<Cube>(60, 116);  // its right edge at 75
+    EXPECT_EQ(w.placeMeeting<Floor>(c, c.x, c.y), nullptr);
+    c.xscale = 3;  // now 45 px either side
+    EXPECT_EQ(w.placeMeeting<Floor>(c, c.x, c.y), &f);
+    c.xscale = 1;
+    EXPECT_EQ(w.placeMeeting<Floor>(c, c.x, c.y), nullptr);
+    f.angle = 270;  // a quarter turn clockwise about its top-left corner: out to the left
+    EXPECT_EQ(w.placeMeeting<Floor>(c, c.x, c.y), &f);
+}
+
 TEST(Collision, ContactMoves) {
     struct Case {
         double startY, direction, maxDistance, wantY;
