@@ -177,18 +177,20 @@ void World::Impl::unindexInstance(Instance& i) {
     p.indexed = 0;
 }
 
+void World::Impl::refile(Instance& i) {
+    if (!i.alive()) return;
+    auto& p = priv(i);
+    if (p.indexed == (p.active ? 1 : 2) && p.keyX == i.x && p.keyY == i.y && p.keyXs == i.xscale &&
+        p.keyYs == i.yscale && p.keyAngle == i.angle && p.keySprite == i.sprite && p.keyMask == i.mask)
+        return;
+    reindexInstance(i);
+}
+
 void World::Impl::syncIndex() {
-    auto refile = [&](std::uint32_t s) {
-        Instance* i = inst(s);
-        if (!i || !i->alive()) return;
-        auto& p = priv(*i);
-        if (p.indexed == (p.active ? 1 : 2) && p.keyX == i->x && p.keyY == i->y && p.keyXs == i->xscale &&
-            p.keyYs == i->yscale && p.keyAngle == i->angle && p.keySprite == i->sprite && p.keyMask == i->mask)
-            return;
-        reindexInstance(*i);
-    };
-    for (std::uint32_t s : suspects) refile(s);
-    for (std::uint32_t s : pinned) refile(s);
+    for (std::uint32_t s : suspects)
+        if (Instance* i = inst(s)) refile(*i);
+    for (std::uint32_t s : pinned)
+        if (Instance* i = inst(s)) refile(*i);
 }
 
 void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted) {

@@ -92,7 +92,7 @@ void runTimers(Impl& m) {
     std::vector<Impl::Timing>& ready = m.timing;
     ready.clear();
     forNeed(m, kNeedMotion, [&](Instance& i) {
-        if (std::none_of(i.alarm.begin(), i.alarm.end(), [](int a) { return a > 0; })) return;
+        if (!timerRunning(i)) return;
         Impl::Timing t{&i, i.alarm, {}};
         for (int& a : i.alarm)
             if (a > 0 && --a == 0) a = -1;

@@ -142,9 +142,7 @@ void World::Impl::unlist(Instance& i) {
 
 std::uint8_t World::Impl::classify(const Instance& i) const {
     std::uint8_t n = 0;
-    if (i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0 || i.path.on() ||
-        std::any_of(i.alarm.begin(), i.alarm.end(), [](int a) { return a > 0; }))
-        n |= kNeedMotion;
+    if (i.hspeed() != 0 || i.vspeed() != 0 || i.gravity != 0 || i.path.on() || timerRunning(i)) n |= kNeedMotion;
     const SpriteFacts* f = factsOf(i.sprite);
     if (i.sprite != kNoSprite) {
         bool changes = false;
@@ -164,6 +162,7 @@ std::uint8_t World::Impl::classify(const Instance& i) const {
 void World::Impl::reclassify(Instance& i) {
     auto& p = priv(i);
     const std::uint8_t now = classify(i);
+    if (now == p.needs) return;
     const std::uint8_t added = now & ~p.needs, removed = p.needs & ~now;
     p.needs = now;
     if (!p.listed) return;
@@ -229,14 +228,16 @@ void World::Impl::endHandlers() {
     // The handlers are done with the pointers they were given: file every
     // instance they may have moved, sort it into the lists it now needs, and
     // forget it.
-    syncIndex();
     for (std::uint32_t s : suspects) {
         if (Instance* i = inst(s)) {
+            refile(*i);
             priv(*i).suspect = false;
             if (i->alive()) reclassify(*i);
         }
     }
     suspects.clear();
+    for (std::uint32_t s : pinned)
+        if (Instance* i = inst(s)) refile(*i);
 }
 
 Instance* World::Impl::createInstance(TypeId type, double x, double y, const PlacedInstance* placed) {

@@ -374,6 +374,7 @@ struct World::Impl {
     void unindexInstance(Instance& i);
     void reindexInstance(Instance& i);  // after it may have moved
     void syncIndex();                   // brings the index up to date before a query
+    void refile(Instance& i);           // files it again if it has changed since it was filed
     // Instances whose filed box meets r, in creation order; with `wanted`,
     // only those that some collision of that type is with.
     void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted = nullptr);
@@ -418,6 +419,13 @@ inline bool boxInRect(const Instance::Box& b, const Rect& r) {
     const bool xOk = b.left == b.right ? (b.left >= r.x1 && b.left <= r.x2) : (b.left < r.x2 && b.right > r.x1);
     const bool yOk = b.top == b.bottom ? (b.top >= r.y1 && b.top <= r.y2) : (b.top < r.y2 && b.bottom > r.y1);
     return xOk && yOk;
+}
+
+// Whether any of its timers is counting down (every one read: no early way out to mispredict).
+inline bool timerRunning(const Instance& i) {
+    bool any = false;
+    for (int a : i.alarm) any |= a > 0;
+    return any;
 }
 
 // Exact sine and cosine at multiples of 90 degrees, so axis motion stays on its axis.
