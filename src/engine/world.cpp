@@ -16,6 +16,7 @@ namespace eng {
 World::World(std::shared_ptr<const GameDefinition> def, std::uint64_t seed) : impl_(std::make_unique<Impl>()) {
     impl_->self = this;
     impl_->def = std::move(def);
+    impl_->spriteLib = &impl_->d().sprites;
     impl_->rng.reseed(seed);
     if (impl_->d().makeState) impl_->state = CloneBox<StateBase>(impl_->d().makeState());
 }

@@ -158,8 +158,10 @@ struct World::Impl {
         bool farOrigin = false;  // its origin lies outside its picture
     };
     mutable std::vector<SpriteFacts> spriteFacts;
+    const std::vector<SpriteInfo>* spriteLib = nullptr;  // the definition's sprites, looked up once
     const SpriteFacts* factsOf(SpriteId s) const {
-        if (spriteFacts.size() != d().sprites.size()) buildSpriteFacts();
+        if (spriteFacts.size() != spriteLib->size()) [[unlikely]]
+            buildSpriteFacts();
         if (s < 0 || static_cast<std::size_t>(s) >= spriteFacts.size()) return nullptr;
         return &spriteFacts[static_cast<std::size_t>(s)];
     }
