@@ -187,6 +187,7 @@ void World::Impl::refile(Instance& i) {
 }
 
 void World::Impl::syncIndex() {
+    settle();
     for (std::uint32_t s : suspects)
         if (Instance* i = inst(s)) refile(*i);
     for (std::uint32_t s : pinned)

@@ -136,13 +136,13 @@ void World::Impl::drawFrame() {
         drawSeen[e.slot] = drawMark;
         found.push_back(e);
     };
+    syncIndex();  // settles the handlers' instances too, before the lists are read
     auto& drawList = events[static_cast<std::size_t>(Event::Draw)];
     for (const ListEntry& e : drawList.refresh(listedFn()))
         if (listedAt(e)) gather(e);
     const int wide = std::countr_zero(static_cast<unsigned>(kNeedWideDraw));
     for (const ListEntry& e : needLists[static_cast<std::size_t>(wide)].refresh(needFn(wide)))
         if (listedAt(e)) gather(e);
-    syncIndex();
     const double margin = 2 * maxSpriteReach();
     const Rect nearView{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin};
     activeIndex.forEach(nearView.x1, nearView.y1, nearView.x2, nearView.y2, [&](std::uint32_t s) {

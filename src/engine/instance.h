@@ -181,6 +181,7 @@ private:
         bool dying = false;                        // its removal handler is running
         bool suspect = false;                      // may have moved since the spatial index saw it
         bool pinned = false;                       // handed out outside any handler: always rechecked
+        bool settling = false;                     // its handler is done; not yet filed and listed again
         double mx = 0, my = 0;                     // where it stood before this step's motion
         std::int64_t motionStep = -1;              // the step mx, my were taken in
         std::int64_t touchStep = -1;               // the last step game code was handed it

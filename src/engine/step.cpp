@@ -44,6 +44,7 @@ private:
 // The same over the instances on one of the engine's own lists, with no handler.
 template <class F>
 void forNeed(Impl& m, Need need, F&& fn) {
+    m.settle();
     const int bit = std::countr_zero(static_cast<unsigned>(need));
     DispatchList& list = m.needLists[static_cast<std::size_t>(bit)];
     list.refresh(m.needFn(bit));

@@ -226,19 +226,30 @@ void World::Impl::checkHandedOut() const {
 }
 
 void World::Impl::endHandlers() {
-    // The handlers are done with the pointers they were given: file every
-    // instance they may have moved, sort it into the lists it now needs, and
-    // forget it.
+    // The handlers are done with the pointers they were given: what they
+    // may have changed is settled before it is next read.
     for (std::uint32_t s : suspects) {
-        if (Instance* i = inst(s)) {
-            refile(*i);
-            priv(*i).suspect = false;
-            if (i->alive()) reclassify(*i);
+        auto& p = priv(*inst(s));
+        p.suspect = false;
+        if (!p.settling) {
+            p.settling = true;
+            settling.push_back(s);
         }
     }
     suspects.clear();
-    for (std::uint32_t s : pinned)
-        if (Instance* i = inst(s)) refile(*i);
+}
+
+void World::Impl::settle() {
+    // File every instance the finished handlers may have moved, and sort it
+    // into the lists it now needs.
+    for (std::uint32_t s : settling) {
+        Instance* i = inst(s);
+        priv(*i).settling = false;
+        if (!i->alive()) continue;
+        refile(*i);
+        reclassify(*i);
+    }
+    settling.clear();
 }
 
 Instance* World::Impl::createInstance(TypeId type, double x, double y, const PlacedInstance* placed) {
@@ -318,6 +329,7 @@ void World::Impl::destroyInstance(Instance& i) {
 void World::Impl::purgeDead() {
     // Removed instances keep their memory until here, so pointers that a
     // handler or a forEach still holds never dangle within a step.
+    settle();
     for (std::uint32_t s : dead) {
         slots[s].inst.p.reset();
         ++slots[s].generation;
@@ -347,6 +359,7 @@ void World::Impl::clearInstances() {
     inactiveIndex.clear();
     suspects.clear();
     pinned.clear();
+    settling.clear();
     aliveCount = 0;
 }
 

@@ -177,6 +177,11 @@ struct World::Impl {
     std::vector<MaskShape> filedShapes;   // per slot: the shape it is filed under (its box is the slot's)
     std::vector<std::uint32_t> suspects;  // handed out during the current handler
     std::vector<std::uint32_t> pinned;    // handed out outside any handler
+    // Handed out to handlers that are done: filed again and sorted into the
+    // lists they now need (settle) before anything reads the index or those
+    // lists, once however many handlers had them. Game code no longer holds
+    // them, so they stay as the handlers left them until handed out again.
+    std::vector<std::uint32_t> settling;
     int handlerDepth = 0;
     std::vector<std::uint32_t> scratch;
     // Each region call's own, reused: no game code runs while one is in use.
@@ -364,6 +369,7 @@ struct World::Impl {
         list.endWalk();
     }
     void endHandlers();
+    void settle();
 
     // ---- collision.cpp ----
     MaskShape shape(const Instance& i) const;

@@ -341,6 +341,43 @@ TEST(Step, MotionDerivesSpeedAndDirectionAndKeepsTheDirectionAtRest) {
     EXPECT_DOUBLE_EQ(i.x, 100);
 }
 
+// One handler gives the sled a speed; a later one in the same phase takes it
+// out of the world and puts it back before anything reads its lists.
+struct Sled : Object<Sled> {
+    static void describe(TypeBuilder<Sled>& b) { b.name("StepSled").sprite("S_BLOCK"); }
+};
+struct SledPusher : Object<SledPusher> {
+    static void describe(TypeBuilder<SledPusher>& b) { b.name("StepSledPusher"); }
+    void onStep() override {
+        if (world().stepCount() == 1) world().find<Sled>()->setHspeed(3);
+    }
+};
+struct SledToggler : Object<SledToggler> {
+    static void describe(TypeBuilder<SledToggler>& b) { b.name("StepSledToggler"); }
+    void onStep() override {
+        if (world().stepCount() != 1) return;
+        world().deactivateType(typeOf<Sled>());
+        world().activateAll();
+    }
+};
+
+TEST(Step, ASpeedGivenInOneHandlerMovesTheInstanceThoughALaterOneDeactivatedAndReactivatedIt) {
+    auto def = fixture::makeDefinition();
+    def->addType<Sled>();
+    def->addType<SledPusher>();
+    def->addType<SledToggler>();
+    def->addRoom(fixture::room("R", {fixture::at("StepSled", 100, 100), fixture::at("StepSledPusher", 0, 0),
+                                     fixture::at("StepSledToggler", 0, 0)}));
+    World w(def, 1);
+    w.start();
+    w.step();
+    const Sled& s = *w.find<Sled>();
+    EXPECT_DOUBLE_EQ(s.x, 103);
+    w.step();
+    EXPECT_DOUBLE_EQ(w.find<Sled>()->x, 106);
+    EXPECT_EQ(w.instanceAt(134, 110, typeOf<Sled>()), w.find<Sled>());  // filed where it now is
+}
+
 TEST(Step, ANegativeSpeedMovesAgainstTheDirectionAndKeepsIt) {
     auto def = fixture::makeDefinition();
     def->addRoom(fixture::room("R"));
