@@ -7,11 +7,21 @@
 
 namespace eng {
 
+std::string sourcePlace(const std::string& file, int line, int col) {
+    // Appended piece by piece: "x" + std::string&& trips a false alarm of GCC 12's -Wrestrict.
+    std::string s = file;
+    s += ':';
+    s += std::to_string(line);
+    if (col > 0) {
+        s += ':';
+        s += std::to_string(col);
+    }
+    return s;
+}
+
 std::string RoomData::place(const PlacedInstance& p) const {
     if (p.line <= 0) return p.label;
-    std::string s = source + ":" + std::to_string(p.line);
-    if (p.col > 0) s += ":" + std::to_string(p.col);
-    return s;
+    return sourcePlace(source, p.line, p.col);
 }
 
 // Room start: placed instances are created (each create handler runs at once,

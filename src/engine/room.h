@@ -78,4 +78,7 @@ struct RoomData {
     std::string place(const PlacedInstance& p) const;
 };
 
+// "file:line", or "file:line:col" when col is above 0: where an error lies.
+std::string sourcePlace(const std::string& file, int line, int col = 0);
+
 }  // namespace eng

@@ -101,11 +101,7 @@ public:
     LevelParse run(std::string_view text);
 
 private:
-    std::string at(int line, int col = 0) const {
-        std::string p = file_ + ":" + std::to_string(line);
-        if (col > 0) p += ":" + std::to_string(col);
-        return p;
-    }
+    std::string at(int line, int col = 0) const { return eng::sourcePlace(file_, line, col); }
     void error(int line, int col, const std::string& what) {
         if (errors_.size() < kMaxErrors)
             errors_.push_back(at(line, col) + ": " + what);

@@ -135,7 +135,7 @@ TEST_F(Field, InputKindsFilterAndAnUnknownKindTakesAnything) {
         TextBox_Select(run.world, kField, true);
         for (const Press& p : {letter('a'), typed("1"), typed("#")}) press(p);
         std::string want = c.want;
-        if (want.back() == '#') want.insert(want.size() - 1, "\\");
+        if (want.back() == '#') want.insert(want.size() - 1, 1, '\\');
         EXPECT_EQ(stored(), want);
     }
 }
