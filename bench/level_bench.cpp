@@ -67,10 +67,12 @@ void BM_ParseLongLevel(benchmark::State& state) {
     const std::string solid(75, '#'), open(75, '.');
     std::string spikes = open;
     for (std::size_t c = 10; c < spikes.size(); c += 20) spikes[c] = '^';
+    std::string withRunner = spikes;
+    withRunner[0] = 'R';
     for (int n = 0; n < 400; ++n) {
         text += "section s" + std::to_string(n) + "\n" + solid + "\n";
         for (int r = 0; r < 6; ++r) text += open + "\n";
-        text += (n == 0 ? "R" + spikes.substr(1) : spikes) + "\n" + solid + "\n";
+        text += (n == 0 ? withRunner : spikes) + "\n" + solid + "\n";
     }
     std::size_t placed = 0;
     for (auto _ : state) {
