@@ -5,15 +5,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game_object.h"
 #include "core/registration.h"
 #include "engine/game.h"
 #include "engine/save.h"
 #include "engine/world.h"
+#include "platform/input_script.h"
 
 namespace game::testing {
 
@@ -21,6 +25,22 @@ namespace game::testing {
 inline std::shared_ptr<const eng::GameDefinition> realGame() {
     static std::shared_ptr<const eng::GameDefinition> def = makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
     return def;
+}
+
+// The input script in a file, its parse checked; an unreadable file reads as
+// an empty script, which the caller's own checks then fail.
+inline std::vector<platform::ScriptEvent> scriptFile(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    platform::ScriptParseResult r = platform::parseInputScript(text.str());
+    EXPECT_EQ(r.error, "") << path;
+    return r.events;
+}
+
+// The proof script committed beside a level room.
+inline std::vector<platform::ScriptEvent> levelScript(const std::string& room) {
+    return scriptFile(std::string(KALVORIN_DATA_DIR) + "/levels/" + room + ".input");
 }
 
 // Reads or writes a global by its name; nullptr when there is none.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/defaults.h"
+#include "core/game_run.h"
 #include "core/registration.h"
 #include "level/O_BLOQUE_SOLIDO.h"
 #include "level/O_MUERTE_01.h"
@@ -15,10 +16,7 @@
 
 namespace {
 
-std::shared_ptr<const eng::GameDefinition> realGame() {
-    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
-    return def;
-}
+using game::testing::realGame;
 
 const std::set<std::string> kToolTypes = {
     "O_PRACTICE_SYSTEM", "O_QUITA_ORBE", "O_MUSICA_PRACTICA",   "MOSTRAR_FPS_xd", "NEXT_XD", "object383", "object380",

@@ -4,9 +4,6 @@
 // the level list.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/defaults.h"
 #include "core/game_run.h"
 #include "core/registration.h"
@@ -21,19 +18,12 @@
 
 namespace {
 
-std::shared_ptr<const eng::GameDefinition> realGame() {
-    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
-    return def;
-}
+using game::testing::realGame;
 
 std::vector<platform::ScriptEvent> script(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ScriptParseResult r = platform::parseInputScript(text.str());
-    EXPECT_EQ(r.error, "");
-    EXPECT_FALSE(r.events.empty()) << path;
-    return r.events;
+    std::vector<platform::ScriptEvent> events = game::testing::scriptFile(path);
+    EXPECT_FALSE(events.empty()) << path;
+    return events;
 }
 
 // The level entered from a menu, with the game's start values.

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "core/defaults.h"
+#include "core/game_run.h"
 #include "core/registration.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
@@ -20,10 +21,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::shared_ptr<const eng::GameDefinition> realGame() {
-    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
-    return def;
-}
+using game::testing::realGame;
 
 enum class End { Finished, Died, RanOut };
 

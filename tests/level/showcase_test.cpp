@@ -4,9 +4,6 @@
 // the run turns left and right again at each turning portal, orb and pad.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/defaults.h"
 #include "core/game_run.h"
 #include "core/registration.h"
@@ -19,19 +16,9 @@
 
 namespace {
 
-std::shared_ptr<const eng::GameDefinition> realGame() {
-    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
-    return def;
-}
+using game::testing::realGame;
 
-std::vector<platform::ScriptEvent> script() {
-    std::ifstream in(std::string(KALVORIN_DATA_DIR) + "/levels/LVL_PIEZAS.input");
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ScriptParseResult r = platform::parseInputScript(text.str());
-    EXPECT_EQ(r.error, "");
-    return r.events;
-}
+std::vector<platform::ScriptEvent> script() { return game::testing::levelScript("LVL_PIEZAS"); }
 
 TEST(Showcase, TheCommittedScriptCompletesItThroughEveryPiece) {
     ASSERT_TRUE(realGame()->errors().empty()) << realGame()->errors().front();

@@ -7,10 +7,8 @@
 // no run can finish the level leaving a turn out.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
-
 #include "core/defaults.h"
+#include "core/game_run.h"
 #include "core/registration.h"
 #include "level/O_GG.h"
 #include "level/O_MUERTE_01.h"
@@ -24,19 +22,9 @@ constexpr const char* kRoom = "LVL_VANTOR_17";
 // a turn back and a turn on.
 constexpr int kTurns = 18;
 
-std::shared_ptr<const eng::GameDefinition> realGame() {
-    static auto def = game::makeGameDefinition(KALVORIN_DATA_DIR, KALVORIN_ASSET_DIR);
-    return def;
-}
+using game::testing::realGame;
 
-std::vector<platform::ScriptEvent> script() {
-    std::ifstream in(std::string(KALVORIN_DATA_DIR) + "/levels/" + kRoom + ".input");
-    std::stringstream text;
-    text << in.rdbuf();
-    platform::ScriptParseResult r = platform::parseInputScript(text.str());
-    EXPECT_EQ(r.error, "");
-    return r.events;
-}
+std::vector<platform::ScriptEvent> script() { return game::testing::levelScript(kRoom); }
 
 // The index of each press held longer than a step, with its release after it.
 std::vector<std::size_t> heldPresses() {
