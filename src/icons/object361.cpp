@@ -1,5 +1,6 @@
 #include "icons/object361.h"
 
+#include "icons/O_CUBE_PRIMARIO.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
@@ -13,8 +14,7 @@ constexpr double kScale = 0.5;
 void object361::describe(eng::TypeBuilder<object361>& t) { t.name("object361").sprite("S_ICONOS_3D_CUBO").depth(-100); }
 
 void object361::onStep() {
-    static const NamedType kCube{"P_BALL_NORMAL"};
-    standOnFollowed(*this, followModeAtRunner(kCube));
+    standOnFollowed(*this, cubeFollow());
     xscale = yscale = kScale;
     angle = 0;
     const eng::SpriteId sheet = world().sprite("S_ICONOS_3D_CUBO");

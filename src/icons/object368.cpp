@@ -2,6 +2,7 @@
 
 #include "icons/O_CUBE_PRIMARIO.h"
 #include "icons/O_CUBE_SECUNDARIO.h"
+#include "icons/ship_layers.h"
 #include "icons/three_layer_icon.h"
 
 namespace game {
@@ -18,8 +19,7 @@ void object368::onStep() {
     eng::World& w = world();
     w.destroyAll<O_CUBE_SECUNDARIO>();
     w.destroyAll<O_CUBE_PRIMARIO>();
-    static const NamedType kShip{"P_NAVE_NORMAL"};
-    standOnFollowed(*this, followModeAtRunner(kShip));
+    standOnFollowed(*this, shipFollow());
     xscale = yscale = kScale;
     angle = 0;
 }

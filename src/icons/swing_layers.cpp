@@ -1,6 +1,7 @@
 #include "icons/swing_layers.h"
 
 #include "core/named_types.h"
+#include "effects/runner.h"
 
 namespace game {
 
@@ -10,13 +11,12 @@ void swingFollow(eng::Instance& layer, LayerSize& size, bool flame) {
     size.tamano = s.teni.real();
     layer.angle = s.xang.real();
     static const NamedType kSwing{"P_SWING_NORMAL"};
-    static const NamedType kRunner{"object294"};
     eng::Instance* swing = findNamed(w, kSwing);
     if (!swing) return;
     if (flame) {
         layer.x = swing->x;
-    } else if (eng::Instance* runner = findNamed(w, kRunner)) {
-        layer.x = runner->x;
+    } else if (eng::Instance* r = runner(w)) {
+        layer.x = r->x;
     }
     layer.y = swing->y;
 }
