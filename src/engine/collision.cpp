@@ -128,8 +128,12 @@ void fileShape(World::Impl& m, Instance& i, const MaskShape& s) {
     p.keySprite = i.sprite;
     p.keyMask = i.mask;
     m.slots[p.id.index].filed = s.box;
-    if (m.filedShapes.size() <= p.id.index) m.filedShapes.resize(m.slots.size());
+    if (m.filedShapes.size() <= p.id.index) {
+        m.filedShapes.resize(m.slots.size());
+        m.filedPictures.resize(m.slots.size());
+    }
     m.filedShapes[p.id.index] = s;
+    m.filedPictures[p.id.index] = m.pictureBox(i);
 }
 
 }  // namespace
@@ -138,8 +142,10 @@ void World::Impl::reindexInstance(Instance& i) {
     auto& p = priv(i);
     const MaskShape s = shape(i);
     const Instance::Box& b = s.box;
-    const CellRange r = SpatialIndex::range(b.left, b.top, b.right, b.bottom);
-    if (p.indexed == (p.active ? 1 : 2) && r == CellRange{p.cx1, p.cy1, p.cx2, p.cy2}) {
+    const CellRange filed{p.cx1, p.cy1, p.cx2, p.cy2};
+    const bool same = SpatialIndex::inRange(filed, b.left, b.top, b.right, b.bottom);
+    const CellRange r = same ? filed : SpatialIndex::range(b.left, b.top, b.right, b.bottom);
+    if (p.indexed == (p.active ? 1 : 2) && r == filed) {
         // Same cells: only the filed shape and what it was made from change.
         fileShape(*this, i, s);
         (p.active ? activeIndex : inactiveIndex).widen(r, SpatialIndex::Box{b.left, b.top, b.right, b.bottom});

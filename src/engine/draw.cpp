@@ -4,6 +4,7 @@
 // persist between handlers and frames, as in the engine model.
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <functional>
 
@@ -24,12 +25,9 @@ Rect visibleRect(const View& v) {
     return Rect{cx - r, cy - r, cx + r, cy + r};
 }
 
-// A generous box of the sprite as drawn, for culling to the view.
-Instance::Box spriteBox(const Impl& m, const Instance& i) {
-    const Impl::SpriteFacts* s = m.factsOf(i.sprite);
-    if (!s) return Instance::Box{i.x, i.y, i.x, i.y};
-    const double ext = s->ext * std::max(std::fabs(i.xscale), std::fabs(i.yscale));
-    return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
+[[maybe_unused]] bool sameBox(const Instance::Box& a, const Instance::Box& b) {
+    auto same = [](double x, double y) { return x == y || (x != x && y != y); };
+    return same(a.left, b.left) && same(a.top, b.top) && same(a.right, b.right) && same(a.bottom, b.bottom);
 }
 
 // Painting order: deepest first; among equal depths the tile layers (in
@@ -40,7 +38,7 @@ bool paintsBefore(const Drawable& a, const Drawable& b) {
     const double ka = key(a.depth), kb = key(b.depth);
     if (ka != kb) return ka > kb;
     if (a.serial != b.serial) return a.serial < b.serial;
-    return a.layer < b.layer;  // both tile layers, which lie in one vector
+    return a.slot < b.slot;  // both tile layers: in their order
 }
 
 void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
@@ -56,7 +54,8 @@ void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
         DrawCmd& c = m.draw.room.emplace_back();
         c.kind = DrawKind::Sprite;
         c.sprite = it->sprite;
-        c.frame = s->frames > 0 ? ((it->frame % s->frames) + s->frames) % s->frames : 0;
+        const int n = s->frames;
+        c.frame = it->frame >= 0 && it->frame < n ? it->frame : n > 0 ? ((it->frame % n) + n) % n : 0;
         c.x = it->x + l.shiftX;
         c.y = y;
         c.xscale = it->xscale;
@@ -120,52 +119,56 @@ void World::Impl::drawFrame() {
 
     // Every visible active instance, and each tile layer, by depth. An
     // instance drawn with its sprite is looked up near the view only.
-    // Gathered once each (a slot met twice is skipped by its mark).
+    // Each is looked at once (a slot met twice is skipped by its mark) and
+    // kept, with what the painting order needs of it, if it is drawn.
     const Rect vis = visibleRect(view);
-    std::vector<ListEntry>& found = drawFound;
+    std::vector<Drawable>& found = drawFound;
     found.clear();
-    if (drawSeen.size() < slots.size()) drawSeen.resize(slots.size(), 0);
+    if (drawSeen.size() < slots.size()) {
+        drawSeen.resize(slots.size(), 0);
+        drawAt.resize(slots.size(), 0);
+    }
     if (++drawMark == 0) {
         std::fill(drawSeen.begin(), drawSeen.end(), 0);
-        std::fill(drawKept.begin(), drawKept.end(), 0);
         std::fill(drawLayerSeen.begin(), drawLayerSeen.end(), 0);
         drawMark = 1;
     }
-    auto gather = [&](const ListEntry& e) {
+    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
+    auto consider = [&](const ListEntry& e) {
         if (e.slot >= drawSeen.size() || drawSeen[e.slot] == drawMark) return;
         drawSeen[e.slot] = drawMark;
-        found.push_back(e);
+        drawAt[e.slot] = 0;
+        Instance* i = listedAt(e);
+        if (!i || !i->alive() || !i->active() || !i->visible) return;
+        const bool handled = typeInfo(i->type()).handlers & drawBit;
+        if (!handled) {
+            if (i->sprite == kNoSprite) return;
+            // Filed with its mask: what the frame reads is settled by now,
+            // unless game code changed it without the world handing it out.
+            const Instance::Box& b = filedPictures[e.slot];
+            checkUntouched(*i);
+            assert(sameBox(b, pictureBox(*i)));
+            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) return;
+        }
+        found.push_back(Drawable{i->depth, e.serial, i, e.slot, handled, false});
+        drawAt[e.slot] = static_cast<std::uint32_t>(found.size());
     };
     syncIndex();  // settles the handlers' instances too, before the lists are read
     auto& drawList = events[static_cast<std::size_t>(Event::Draw)];
-    for (const ListEntry& e : drawList.refresh(listedFn()))
-        if (listedAt(e)) gather(e);
+    for (const ListEntry& e : drawList.refresh(listedFn())) consider(e);
     const int wide = std::countr_zero(static_cast<unsigned>(kNeedWideDraw));
-    for (const ListEntry& e : needLists[static_cast<std::size_t>(wide)].refresh(needFn(wide)))
-        if (listedAt(e)) gather(e);
+    for (const ListEntry& e : needLists[static_cast<std::size_t>(wide)].refresh(needFn(wide))) consider(e);
     const double margin = 2 * maxSpriteReach();
     const Rect nearView{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin};
     activeIndex.forEach(nearView.x1, nearView.y1, nearView.x2, nearView.y2, [&](std::uint32_t s) {
         const Instance::Box& b = slots[s].filed;
         if (b.left > nearView.x2 || b.right < nearView.x1 || b.top > nearView.y2 || b.bottom < nearView.y1) return;
-        gather(ListEntry{slots[s].serial, s});
+        consider(ListEntry{slots[s].serial, s});
     });
-    const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
-    if (drawKept.size() < drawSeen.size()) drawKept.resize(drawSeen.size(), 0);
-    for (const ListEntry& e : found) {
-        Instance* i = listedAt(e);
-        if (!i || !i->alive() || !i->active() || !i->visible) continue;
-        if (!(typeInfo(i->type()).handlers & drawBit)) {
-            if (i->sprite == kNoSprite) continue;
-            const Instance::Box b = spriteBox(*this, *i);
-            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) continue;
-        }
-        drawKept[e.slot] = drawMark;
-    }
     // Frame to frame the order barely changes: what was drawn last frame and
     // still is comes first, in last frame's order (sorted again only if a
-    // depth changed), then what is new, sorted, merged in. Tile layers are
-    // entries with serial 0 and their index for a slot.
+    // depth changed), then what is new, sorted, merged in. The order is
+    // strict, so the answer is the one a whole sort would give.
     // Written into arrays sized for the most each can take (they only grow),
     // then read up to the count written.
     std::vector<Drawable>& kept = drawOrder;
@@ -178,31 +181,42 @@ void World::Impl::drawFrame() {
         if (e.serial == 0) {
             if (e.slot < tileLayers.size() && drawLayerSeen[e.slot] != drawMark) {
                 drawLayerSeen[e.slot] = drawMark;
-                kept[nKept++] = Drawable{tileLayers[e.slot].depth, 0, nullptr, &tileLayers[e.slot]};
+                kept[nKept++] = Drawable{tileLayers[e.slot].depth, 0, nullptr, e.slot, false, false};
             }
-        } else if (e.slot < drawKept.size() && drawKept[e.slot] == drawMark && slots[e.slot].serial == e.serial) {
-            drawKept[e.slot] = 0;  // taken
-            Instance* i = inst(e.slot);
-            kept[nKept++] = Drawable{i->depth, e.serial, i, nullptr};
+        } else if (e.slot < drawSeen.size() && drawSeen[e.slot] == drawMark && drawAt[e.slot] != 0 &&
+                   found[drawAt[e.slot] - 1].serial == e.serial) {
+            Drawable& d = found[drawAt[e.slot] - 1];
+            drawAt[e.slot] = 0;
+            d.taken = true;
+            kept[nKept++] = d;
         }
     }
     for (std::size_t n = 0; n < tileLayers.size(); ++n)
-        if (drawLayerSeen[n] != drawMark) fresh[nFresh++] = Drawable{tileLayers[n].depth, 0, nullptr, &tileLayers[n]};
-    for (const ListEntry& e : found) {
-        if (drawKept[e.slot] != drawMark) continue;
-        Instance* i = inst(e.slot);
-        fresh[nFresh++] = Drawable{i->depth, e.serial, i, nullptr};
-    }
+        if (drawLayerSeen[n] != drawMark)
+            fresh[nFresh++] = Drawable{tileLayers[n].depth, 0, nullptr, static_cast<std::uint32_t>(n), false, false};
+    for (const Drawable& d : found)
+        if (!d.taken) fresh[nFresh++] = d;
     const auto keptEnd = kept.begin() + static_cast<std::ptrdiff_t>(nKept);
-    const auto freshEnd = fresh.begin() + static_cast<std::ptrdiff_t>(nFresh);
     if (!std::is_sorted(kept.begin(), keptEnd, paintsBefore)) std::sort(kept.begin(), keptEnd, paintsBefore);
-    std::sort(fresh.begin(), freshEnd, paintsBefore);
-    drawSorted.resize(nKept + nFresh);
-    std::merge(kept.begin(), keptEnd, fresh.begin(), freshEnd, drawSorted.begin(), paintsBefore);
-    drawLast.clear();
-    for (const Drawable& d : drawSorted)
-        drawLast.push_back(d.layer ? ListEntry{0, static_cast<std::uint32_t>(d.layer - tileLayers.data())}
-                                   : ListEntry{d.serial, priv(*d.inst).id.index});
+    const Drawable* order = kept.data();
+    std::size_t nOrder = nKept;
+    if (nFresh > 0) {
+        const auto freshEnd = fresh.begin() + static_cast<std::ptrdiff_t>(nFresh);
+        std::sort(fresh.begin(), freshEnd, paintsBefore);
+        drawSorted.resize(nKept + nFresh);
+        std::merge(kept.begin(), keptEnd, fresh.begin(), freshEnd, drawSorted.begin(), paintsBefore);
+        order = drawSorted.data();
+        nOrder = drawSorted.size();
+    }
+    // Last frame's order stands as it is when nothing left it or joined it
+    // and no depth moved.
+    bool same = nFresh == 0 && nOrder == drawLast.size();
+    for (std::size_t n = 0; same && n < nOrder; ++n)
+        same = order[n].serial == drawLast[n].serial && order[n].slot == drawLast[n].slot;
+    if (!same) {
+        drawLast.resize(nOrder);
+        for (std::size_t n = 0; n < nOrder; ++n) drawLast[n] = ListEntry{order[n].serial, order[n].slot};
+    }
     // The bursts go just before the first instance above the backdrops:
     // behind every such instance, over the backdrops and the tile layers
     // that lie deeper than all of them.
@@ -212,16 +226,17 @@ void World::Impl::drawFrame() {
         burstsDrawn = true;
         bursts.draw(vis.x1, vis.y1, vis.x2, vis.y2, depth, draw.room);
     };
-    for (const Drawable& d : drawSorted) {
-        if (d.layer) {
-            drawTiles(*this, *d.layer, vis);
+    for (std::size_t n = 0; n < nOrder; ++n) {
+        const Drawable& d = order[n];
+        if (!d.inst) {
+            drawTiles(*this, tileLayers[d.slot], vis);
             continue;
         }
         if (d.depth < Bursts::kBackdropDepth) drawBursts(d.depth);
         Instance* i = d.inst;
         if (!i->alive() || !i->active()) continue;
         drawDepth = i->depth;
-        if (!(typeInfo(i->type()).handlers & drawBit)) {
+        if (!d.handled) {
             // No draw handler: the engine draws the sprite, and no game code
             // runs that could change the instance, so it is not handed out.
             const std::uint64_t outer = drawOwner;
@@ -261,12 +276,14 @@ void World::Impl::drawInstance(const Instance& inst) {
     if (inst.sprite == kNoSprite) return;
     const SpriteFacts* facts = factsOf(inst.sprite);
     // Wrapped as a real first: game code may set any frame, and a huge one
-    // must not overflow an int. A whole number in [0, n) needs no more wrapping.
+    // must not overflow an int. One in [0, n) only needs its fraction dropped.
     const double n = facts ? facts->frames : 1;
-    double f = floorOf(inst.frame);
-    if (!(f >= 0 && f < n)) f = std::fmod(f, n);  // left as it is when already in range
-    if (f < 0) f += n;
-    if (!std::isfinite(f)) f = 0;
+    double f = inst.frame;
+    if (!(f >= 0 && f < n)) {
+        f = std::fmod(floorOf(f), n);
+        if (f < 0) f += n;
+        if (!std::isfinite(f)) f = 0;
+    }
     spriteCmd(inst.sprite, static_cast<int>(f), inst.x, inst.y, inst.xscale, inst.yscale, inst.angle, inst.blend,
               inst.alpha);
 }

@@ -49,6 +49,17 @@ public:
     static CellRange range(double left, double top, double right, double bottom) {
         return CellRange{cell(left), cell(top), cell(right), cell(bottom)};
     }
+    // Whether range(...) of the box is r, told without working the cells out:
+    // each edge lies in the cell r names for it. Exact, as dividing by the
+    // cell size is (a power of two), except for tiny numbers whose quotient
+    // rounds to zero: those, and what is not a number, are left to range().
+    static bool inRange(const CellRange& r, double left, double top, double right, double bottom) {
+        auto in = [](int c, double v) {
+            const double lo = c * kCell;
+            return v >= lo && v < lo + kCell && (v == 0 || std::fabs(v) > 1e-300);
+        };
+        return in(r.cx1, left) && in(r.cy1, top) && in(r.cx2, right) && in(r.cy2, bottom);
+    }
 
     // Lays the flat array over a room of this size; what is filed already
     // is filed again.

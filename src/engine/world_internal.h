@@ -115,9 +115,11 @@ inline constexpr double kNarrowReach = 300;
 // One entry of a frame's painting order: an instance or a tile layer.
 struct Drawable {
     double depth;
-    std::uint64_t serial;
-    Instance* inst;  // nullptr: a tile layer
-    TileLayerRt* layer;
+    std::uint64_t serial;  // 0: a tile layer
+    Instance* inst;        // nullptr: a tile layer
+    std::uint32_t slot;    // the instance's slot, or the tile layer's index
+    bool handled;          // it has a draw handler
+    bool taken;            // already placed from last frame's order
 };
 
 enum class RoomChange : std::uint8_t { None, Goto, Restart };
@@ -166,6 +168,13 @@ struct World::Impl {
         return &spriteFacts[static_cast<std::size_t>(s)];
     }
     void buildSpriteFacts() const;
+    // A generous box of the sprite as drawn, for culling to the view.
+    Instance::Box pictureBox(const Instance& i) const {
+        const SpriteFacts* s = factsOf(i.sprite);
+        if (!s) return Instance::Box{i.x, i.y, i.x, i.y};
+        const double ext = s->ext * std::max(std::fabs(i.xscale), std::fabs(i.yscale));
+        return Instance::Box{i.x - ext, i.y - ext, i.x + ext, i.y + ext};
+    }
     mutable double drawMargin = -1;            // how far a sprite can reach from its box
     mutable std::size_t drawMarginFor = 0;     // for this many sprites
     mutable std::vector<DispatchList> byType;  // active instances of exactly that type (refreshed when read)
@@ -174,9 +183,10 @@ struct World::Impl {
     // ---- spatial indexes: active and inactive instances apart ----
     SpatialIndex activeIndex{SpatialIndex::Bounds::Kept};  // the cull asks it for what reaches out of its window
     SpatialIndex inactiveIndex;
-    std::vector<MaskShape> filedShapes;   // per slot: the shape it is filed under (its box is the slot's)
-    std::vector<std::uint32_t> suspects;  // handed out during the current handler
-    std::vector<std::uint32_t> pinned;    // handed out outside any handler
+    std::vector<MaskShape> filedShapes;        // per slot: the shape it is filed under (its box is the slot's)
+    std::vector<Instance::Box> filedPictures;  // per slot: pictureBox as it was filed
+    std::vector<std::uint32_t> suspects;       // handed out during the current handler
+    std::vector<std::uint32_t> pinned;         // handed out outside any handler
     // Handed out to handlers that are done: filed again and sorted into the
     // lists they now need (settle) before anything reads the index or those
     // lists, once however many handlers had them. Game code no longer holds
@@ -194,11 +204,11 @@ struct World::Impl {
     };
     std::vector<Timing> timing;
     std::vector<ListEntry> keepScratch;   // candidates' own, reused
-    std::vector<ListEntry> drawFound;     // the frame's own, reused
+    std::vector<Drawable> drawFound;      // the frame's own, reused: what it draws, as found
     std::vector<std::uint32_t> drawSeen;  // per slot: the frame mark it was last gathered under
+    std::vector<std::uint32_t> drawAt;    // per slot seen under this mark: 1 + its place in drawFound, or 0
     std::uint32_t drawMark = 0;
-    std::vector<std::uint32_t> drawKept;       // per slot: the frame mark it was last found to draw under
-    std::vector<std::uint32_t> drawLayerSeen;  // per tile layer: the same
+    std::vector<std::uint32_t> drawLayerSeen;  // per tile layer: the frame mark it was last placed under
     std::vector<ListEntry> drawLast;           // last frame's painting order (a tile layer: serial 0, its index)
     std::vector<Drawable> drawOrder, drawFresh, drawSorted;
 

@@ -1,6 +1,9 @@
 // Masks, the solid put-back, seamless floors, queries and contact moves.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "engine/spatial_index.h"
 #include "fixtures.h"
 
 using namespace eng;
@@ -340,3 +343,30 @@ TEST(Collision, ContactMoves) {
 }
 
 }  // namespace
+
+// The index's quick same-cells answer never differs from working the cells
+// out, and gives it for ordinary boxes: cell edges, either side of them,
+// negatives, zeros, tiny, huge and not-a-number edges.
+TEST(SpatialIndexCells, QuickSameCellsAnswerAgreesWithTheCells) {
+    const double tiny = 4.9e-324, nan = std::nan("");
+    const double values[] = {0.0,       -0.0,   1.0,  127.999, 128.0,   128.0 - 1e-9, -1e-9,  -128.0,
+                             -128.0001, -255.5, 1e6,  -3e7,    tiny,    -tiny,        1e-310, 1e11,
+                             -1e11,     1.3e11, 1e12, -1e12,   1.01e12, 1e300,        -1e300, nan};
+    for (const double v : values) {
+        const int c = SpatialIndex::range(v, v, v, v).cx1;
+        for (const int other : {c - 1, c, c + 1}) {
+            const CellRange r{other, other, other, other};
+            const bool quick = SpatialIndex::inRange(r, v, v, v, v);
+            if (quick) {
+                EXPECT_EQ(SpatialIndex::range(v, v, v, v), r) << v << " in cell " << other;
+            }
+            const bool ordinary = std::isfinite(v) && std::fabs(v) < 1e11 && (v == 0 || std::fabs(v) > 1e-300);
+            if (ordinary && other == c) {
+                EXPECT_TRUE(quick) << v;
+            }
+        }
+    }
+    // Each edge is asked of its own cell.
+    EXPECT_TRUE(SpatialIndex::inRange(CellRange{0, 1, 2, 3}, 5, 130, 300, 400));
+    EXPECT_FALSE(SpatialIndex::inRange(CellRange{0, 1, 2, 3}, 5, 130, 300, 520));
+}
