@@ -128,12 +128,8 @@ void fileShape(World::Impl& m, Instance& i, const MaskShape& s) {
     p.keySprite = i.sprite;
     p.keyMask = i.mask;
     m.slots[p.id.index].filed = s.box;
-    if (m.filedShapes.size() <= p.id.index) {
-        m.filedShapes.resize(m.slots.size());
-        m.filedPictures.resize(m.slots.size());
-    }
+    if (m.filedShapes.size() <= p.id.index) m.filedShapes.resize(m.slots.size());
     m.filedShapes[p.id.index] = s;
-    m.filedPictures[p.id.index] = m.pictureBox(i);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 // persist between handlers and frames, as in the engine model.
 #include <algorithm>
 #include <bit>
-#include <cassert>
 #include <cmath>
 #include <functional>
 
@@ -19,24 +18,22 @@ using Impl = World::Impl;
 
 // The room rectangle the view can show, whatever its angle.
 Rect visibleRect(const View& v) {
+    if (v.angle == 0) return Rect{v.x, v.y, v.x + v.w, v.y + v.h};
     const double r = std::hypot(v.w, v.h) / 2;
     const double cx = v.x + v.w / 2, cy = v.y + v.h / 2;
-    if (v.angle == 0) return Rect{v.x, v.y, v.x + v.w, v.y + v.h};
     return Rect{cx - r, cy - r, cx + r, cy + r};
-}
-
-[[maybe_unused]] bool sameBox(const Instance::Box& a, const Instance::Box& b) {
-    auto same = [](double x, double y) { return x == y || (x != x && y != y); };
-    return same(a.left, b.left) && same(a.top, b.top) && same(a.right, b.right) && same(a.bottom, b.bottom);
 }
 
 // Painting order: deepest first; among equal depths the tile layers (in
 // their order), then the instances in creation order. A depth that is not a
 // number goes last. A strict order, so any sort gives the one answer.
 bool paintsBefore(const Drawable& a, const Drawable& b) {
-    auto key = [](double d) { return d == d ? d : -HUGE_VAL; };
-    const double ka = key(a.depth), kb = key(b.depth);
-    if (ka != kb) return ka > kb;
+    if (a.depth != b.depth) {
+        if (a.depth == a.depth && b.depth == b.depth) return a.depth > b.depth;  // two numbers
+        auto key = [](double d) { return d == d ? d : -HUGE_VAL; };
+        const double ka = key(a.depth), kb = key(b.depth);
+        if (ka != kb) return ka > kb;
+    }
     if (a.serial != b.serial) return a.serial < b.serial;
     return a.slot < b.slot;  // both tile layers: in their order
 }
@@ -124,34 +121,27 @@ void World::Impl::drawFrame() {
     const Rect vis = visibleRect(view);
     std::vector<Drawable>& found = drawFound;
     found.clear();
-    if (drawSeen.size() < slots.size()) {
-        drawSeen.resize(slots.size(), 0);
-        drawAt.resize(slots.size(), 0);
-    }
+    if (drawSeen.size() < slots.size()) drawSeen.resize(slots.size());
     if (++drawMark == 0) {
-        std::fill(drawSeen.begin(), drawSeen.end(), 0);
+        std::fill(drawSeen.begin(), drawSeen.end(), DrawSeen{});
         std::fill(drawLayerSeen.begin(), drawLayerSeen.end(), 0);
         drawMark = 1;
     }
     const std::uint32_t drawBit = 1u << static_cast<unsigned>(Event::Draw);
     auto consider = [&](const ListEntry& e) {
-        if (e.slot >= drawSeen.size() || drawSeen[e.slot] == drawMark) return;
-        drawSeen[e.slot] = drawMark;
-        drawAt[e.slot] = 0;
+        if (e.slot >= drawSeen.size() || drawSeen[e.slot].mark == drawMark) return;
+        DrawSeen& seen = drawSeen[e.slot];
+        seen = DrawSeen{drawMark, 0};
         Instance* i = listedAt(e);
         if (!i || !i->alive() || !i->active() || !i->visible) return;
         const bool handled = typeInfo(i->type()).handlers & drawBit;
         if (!handled) {
             if (i->sprite == kNoSprite) return;
-            // Filed with its mask: what the frame reads is settled by now,
-            // unless game code changed it without the world handing it out.
-            const Instance::Box& b = filedPictures[e.slot];
-            checkUntouched(*i);
-            assert(sameBox(b, pictureBox(*i)));
+            const Instance::Box b = pictureBox(*i);
             if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) return;
         }
         found.push_back(Drawable{i->depth, e.serial, i, e.slot, handled, false});
-        drawAt[e.slot] = static_cast<std::uint32_t>(found.size());
+        seen.at = static_cast<std::uint32_t>(found.size());
     };
     syncIndex();  // settles the handlers' instances too, before the lists are read
     auto& drawList = events[static_cast<std::size_t>(Event::Draw)];
@@ -183,10 +173,10 @@ void World::Impl::drawFrame() {
                 drawLayerSeen[e.slot] = drawMark;
                 kept[nKept++] = Drawable{tileLayers[e.slot].depth, 0, nullptr, e.slot, false, false};
             }
-        } else if (e.slot < drawSeen.size() && drawSeen[e.slot] == drawMark && drawAt[e.slot] != 0 &&
-                   found[drawAt[e.slot] - 1].serial == e.serial) {
-            Drawable& d = found[drawAt[e.slot] - 1];
-            drawAt[e.slot] = 0;
+        } else if (e.slot < drawSeen.size() && drawSeen[e.slot].mark == drawMark && drawSeen[e.slot].at != 0 &&
+                   found[drawSeen[e.slot].at - 1].serial == e.serial) {
+            Drawable& d = found[drawSeen[e.slot].at - 1];
+            drawSeen[e.slot].at = 0;
             d.taken = true;
             kept[nKept++] = d;
         }

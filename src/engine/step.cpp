@@ -94,9 +94,14 @@ void runTimers(Impl& m) {
     ready.clear();
     forNeed(m, kNeedMotion, [&](Instance& i) {
         if (!timerRunning(i)) return;
-        Impl::Timing t{&i, i.alarm, {}};
-        for (int& a : i.alarm)
-            if (a > 0 && --a == 0) a = -1;
+        Impl::Timing t{&i, i.alarm, {}, 0};
+        for (int n = 0; n < kAlarmCount; ++n) {
+            int& a = i.alarm[static_cast<std::size_t>(n)];
+            if (a > 0 && --a == 0) {
+                a = -1;
+                t.due |= 1u << n;
+            }
+        }
         t.after = i.alarm;
         ready.push_back(t);
     });
@@ -109,10 +114,13 @@ void runTimers(Impl& m) {
                 if (i.alarm[n] == t.after[n]) i.alarm[n] = t.before[n];
             continue;
         }
+        // Timers that only counted down leave it needing what it needed.
+        if (t.due == 0) continue;
         const bool handles = m.typeInfo(i.type()).defines(Event::Alarm);
-        for (int n = 0; n < kAlarmCount && i.alive(); ++n) {
+        for (std::uint32_t due = t.due; due != 0 && i.alive(); due &= due - 1) {
+            const int n = std::countr_zero(due);
             // Run out now, and not set again by a handler since.
-            if (t.before[n] != 1 || i.alarm[n] != -1) continue;
+            if (i.alarm[n] != -1) continue;
             if (!i.active()) {
                 i.alarm[n] = 1;  // fires once it is active again
                 continue;

@@ -163,7 +163,12 @@ std::uint8_t World::Impl::classify(const Instance& i) const {
 void World::Impl::reclassify(Instance& i) {
     auto& p = priv(i);
     const std::uint8_t now = classify(i);
-    if (now == p.needs) return;
+    if (now != p.needs) [[unlikely]]
+        relist(i, now);
+}
+
+void World::Impl::relist(Instance& i, std::uint8_t now) {
+    auto& p = priv(i);
     const std::uint8_t added = now & ~p.needs, removed = p.needs & ~now;
     p.needs = now;
     if (!p.listed) return;

@@ -183,10 +183,9 @@ struct World::Impl {
     // ---- spatial indexes: active and inactive instances apart ----
     SpatialIndex activeIndex{SpatialIndex::Bounds::Kept};  // the cull asks it for what reaches out of its window
     SpatialIndex inactiveIndex;
-    std::vector<MaskShape> filedShapes;        // per slot: the shape it is filed under (its box is the slot's)
-    std::vector<Instance::Box> filedPictures;  // per slot: pictureBox as it was filed
-    std::vector<std::uint32_t> suspects;       // handed out during the current handler
-    std::vector<std::uint32_t> pinned;         // handed out outside any handler
+    std::vector<MaskShape> filedShapes;   // per slot: the shape it is filed under (its box is the slot's)
+    std::vector<std::uint32_t> suspects;  // handed out during the current handler
+    std::vector<std::uint32_t> pinned;    // handed out outside any handler
     // Handed out to handlers that are done: filed again and sorted into the
     // lists they now need (settle) before anything reads the index or those
     // lists, once however many handlers had them. Game code no longer holds
@@ -201,12 +200,17 @@ struct World::Impl {
     struct Timing {
         Instance* inst;
         std::array<int, kAlarmCount> before, after;
+        std::uint32_t due;  // a bit for each timer that ran out in this phase
     };
     std::vector<Timing> timing;
-    std::vector<ListEntry> keepScratch;   // candidates' own, reused
-    std::vector<Drawable> drawFound;      // the frame's own, reused: what it draws, as found
-    std::vector<std::uint32_t> drawSeen;  // per slot: the frame mark it was last gathered under
-    std::vector<std::uint32_t> drawAt;    // per slot seen under this mark: 1 + its place in drawFound, or 0
+    std::vector<ListEntry> keepScratch;  // candidates' own, reused
+    std::vector<Drawable> drawFound;     // the frame's own, reused: what it draws, as found
+    // Per slot: the frame mark it was last looked at under, and then 1 + its
+    // place in drawFound, or 0 (not drawn, or already placed).
+    struct DrawSeen {
+        std::uint32_t mark = 0, at = 0;
+    };
+    std::vector<DrawSeen> drawSeen;
     std::uint32_t drawMark = 0;
     std::vector<std::uint32_t> drawLayerSeen;  // per tile layer: the frame mark it was last placed under
     std::vector<ListEntry> drawLast;           // last frame's painting order (a tile layer: serial 0, its index)
@@ -288,6 +292,7 @@ struct World::Impl {
     }
     std::uint8_t classify(const Instance& i) const;
     void reclassify(Instance& i);
+    void relist(Instance& i, std::uint8_t needs);  // its needs changed: onto the lists it now needs
     // Where the instance stood before this step's motion.
     double preMotionX(const Instance& i) const { return priv(i).motionStep == step ? priv(i).mx : i.x; }
     double preMotionY(const Instance& i) const { return priv(i).motionStep == step ? priv(i).my : i.y; }
