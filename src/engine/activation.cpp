@@ -41,6 +41,13 @@ Pieces minus(const Rect& band, const Rect& window) {
     return out;
 }
 
+// The box an instance's shape has, read from the index without visiting the
+// instance: once the index is in step, the two are one.
+const Instance::Box& filedBox(const World::Impl& m, std::uint32_t k) {
+    m.checkUntouched(*m.inst(k));
+    return m.slots[k].filed;
+}
+
 }  // namespace
 
 void World::deactivateRegion(double x, double y, double w, double h, const Instance* except) {
@@ -51,7 +58,7 @@ void World::deactivateRegion(double x, double y, double w, double h, const Insta
     m.candidates(r, true, c);
     for (std::uint32_t k : c) {
         Instance* i = m.inst(k);
-        if (i != except && boxInRect(m.shape(*i).box, r)) m.setActive(*i, false);
+        if (i != except && boxInRect(filedBox(m, k), r)) m.setActive(*i, false);
     }
 }
 
@@ -61,10 +68,8 @@ void World::activateRegion(double x, double y, double w, double h) {
     m.syncIndex();
     std::vector<std::uint32_t>& c = m.regionScratch;
     m.candidates(window, false, c);
-    for (std::uint32_t k : c) {
-        Instance* i = m.inst(k);
-        if (!priv(*i).active && boxInRect(m.shape(*i).box, window)) m.setActive(*i, true);
-    }
+    for (std::uint32_t k : c)
+        if (!m.slots[k].active && boxInRect(filedBox(m, k), window)) m.setActive(*m.inst(k), true);
 }
 
 void World::cullRegions(const std::vector<Region>& bands, const Instance* except, const Region& window) {
@@ -96,9 +101,8 @@ void World::cullRegions(const std::vector<Region>& bands, const Instance* except
     std::sort(off.begin(), off.end());
     off.erase(std::unique(off.begin(), off.end()), off.end());
     std::erase_if(off, [&](std::uint32_t k) {
-        Instance* i = m.inst(k);
-        const Instance::Box b = m.shape(*i).box;
-        return i == except || boxInRect(b, win) ||
+        const Instance::Box& b = filedBox(m, k);
+        return m.inst(k) == except || boxInRect(b, win) ||
                std::none_of(rects.begin(), rects.end(), [&](const Rect& r) { return boxInRect(b, r); });
     });
     for (std::uint32_t k : off) m.setActive(*m.inst(k), false);

@@ -25,11 +25,17 @@ MaskShape World::Impl::shapeAt(const Instance& i, double x, double y) const {
 
 MaskShape World::Impl::computeShape(const Instance& i, double x, double y) const {
     MaskShape s;
+    computeShapeInto(i, x, y, s);
+    return s;
+}
+
+void World::Impl::computeShapeInto(const Instance& i, double x, double y, MaskShape& s) const {
     const SpriteId m = i.mask != kNoSprite ? i.mask : i.sprite;
     const SpriteInfo* info = spriteInfo(m);
     if (!info || !info->hasMask || info->maskRight <= info->maskLeft || info->maskBottom <= info->maskTop) {
+        s = MaskShape{};
         s.box = Instance::Box{x, y, x, y};
-        return s;
+        return;
     }
     s.none = false;
     const double l = (info->maskLeft - info->xorigin) * i.xscale;
@@ -50,7 +56,6 @@ MaskShape World::Impl::computeShape(const Instance& i, double x, double y) const
     s.box.right = std::max({s.cx[0], s.cx[1], s.cx[2], s.cx[3]});
     s.box.top = std::min({s.cy[0], s.cy[1], s.cy[2], s.cy[3]});
     s.box.bottom = std::max({s.cy[0], s.cy[1], s.cy[2], s.cy[3]});
-    return s;
 }
 
 MaskShape World::Impl::shape(const Instance& i) const { return shapeAt(i, i.x, i.y); }
@@ -128,15 +133,19 @@ void fileShape(World::Impl& m, Instance& i, const MaskShape& s) {
     p.keySprite = i.sprite;
     p.keyMask = i.mask;
     m.slots[p.id.index].filed = s.box;
-    if (m.filedShapes.size() <= p.id.index) m.filedShapes.resize(m.slots.size());
-    m.filedShapes[p.id.index] = s;
+    MaskShape& kept = m.filedShapeOf(p.id.index);
+    if (&kept != &s) kept = s;
 }
 
 }  // namespace
 
 void World::Impl::reindexInstance(Instance& i) {
     auto& p = priv(i);
-    const MaskShape s = shape(i);
+    // Worked out where it is kept: nothing reads the old shape again.
+    MaskShape& s = filedShapeOf(p.id.index);
+    if (!(p.indexed != 0 && p.keyX == i.x && p.keyY == i.y && p.keyXs == i.xscale && p.keyYs == i.yscale &&
+          p.keyAngle == i.angle && p.keySprite == i.sprite && p.keyMask == i.mask))
+        computeShapeInto(i, i.x, i.y, s);
     const Instance::Box& b = s.box;
     const CellRange filed{p.cx1, p.cy1, p.cx2, p.cy2};
     const bool same = SpatialIndex::inRange(filed, b.left, b.top, b.right, b.bottom);

@@ -390,6 +390,11 @@ struct World::Impl {
     MaskShape shape(const Instance& i) const;
     MaskShape shapeAt(const Instance& i, double x, double y) const;
     MaskShape computeShape(const Instance& i, double x, double y) const;  // worked out, not read from the index
+    void computeShapeInto(const Instance& i, double x, double y, MaskShape& out) const;
+    MaskShape& filedShapeOf(std::uint32_t slot) {
+        if (filedShapes.size() <= slot) filedShapes.resize(slots.size());
+        return filedShapes[slot];
+    }
     static bool shapesOverlap(const MaskShape& a, const MaskShape& b);
     static bool pointIn(const MaskShape& s, double x, double y);
     void indexInstance(Instance& i);                                       // files it under its current box
