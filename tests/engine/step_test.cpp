@@ -1,6 +1,10 @@
 // The step's contract: phase order, where new instances join, create and
 // removal at once, timers and animation ends.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -422,6 +426,69 @@ TEST(Step, DrawingIsByDepthHighestFirstThenCreationOrder) {
     std::vector<double> xs;
     for (const DrawCmd& c : w.drawList().room) xs.push_back(c.x);
     EXPECT_EQ(xs, (std::vector<double>{10, 30, 0, 20}));
+}
+
+// Frame to frame the painting order is kept and patched: after each change
+// it is still exactly depth (highest first, not-a-number last) and then
+// creation order, over what can be seen.
+TEST(Step, TheDrawingOrderStaysExactFromFrameToFrame) {
+    auto def = fixture::makeDefinition();
+    def->addRoom(fixture::room("R"));
+    World w(def, 1);
+    w.start();
+    struct Piece {
+        Instance* inst;
+        std::uint64_t made;
+    };
+    std::vector<Piece> pieces;
+    std::uint64_t made = 0;
+    double nextX = 0;
+    auto add = [&](double depth) {
+        Instance* i = w.create(typeOf<PhasesPartner>(), nextX += 10, 0);
+        i->depth = depth;
+        pieces.push_back({i, made++});
+    };
+    for (const double d : {5.0, 5.0, 100.0, -3.0, 5.0, 40.0}) add(d);
+    auto expected = [&] {
+        std::vector<Piece> seen;
+        for (const Piece& p : pieces)
+            if (p.inst && p.inst->x < 1000) seen.push_back(p);
+        auto key = [](double d) { return d == d ? d : -HUGE_VAL; };
+        std::stable_sort(seen.begin(), seen.end(),
+                         [&](const Piece& a, const Piece& b) { return key(a.inst->depth) > key(b.inst->depth); });
+        std::vector<double> xs;
+        for (const Piece& p : seen) xs.push_back(p.inst->x);
+        return xs;
+    };
+    auto drawn = [&] {
+        std::vector<double> xs;
+        for (const DrawCmd& c : w.drawList().room) xs.push_back(c.x);
+        return xs;
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"a depth rises above all", [&] { pieces[3].inst->depth = 500; }},
+        {"a depth ties another", [&] { pieces[2].inst->depth = 5; }},
+        {"a depth that is not a number", [&] { pieces[0].inst->depth = std::nan(""); }},
+        {"one leaves the view", [&] { pieces[4].inst->x += 5000; }},
+        {"it comes back", [&] { pieces[4].inst->x -= 5000; }},
+        {"one removed",
+         [&] {
+             w.destroy(*pieces[1].inst);
+             pieces[1].inst = nullptr;
+         }},
+        {"a new one in its slot", [&] { add(5); }},
+        {"two new ones, one deepest",
+         [&] {
+             add(1000);
+             add(-1000);
+         }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        w.step();
+        EXPECT_EQ(drawn(), expected()) << what;
+    }
 }
 
 }  // namespace
