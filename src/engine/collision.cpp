@@ -205,6 +205,15 @@ void World::Impl::syncIndex() {
         if (Instance* i = inst(s)) refile(*i);
 }
 
+void World::Impl::anyOrderCandidates(const Rect& r, std::vector<std::uint32_t>& out) {
+    out.clear();
+    activeIndex.forEach(r.x1, r.y1, r.x2, r.y2, [&](std::uint32_t s) {
+        const Instance::Box& b = slots[s].filed;
+        if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) return;
+        out.push_back(s);
+    });
+}
+
 void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted) {
     // Cells reach past the rectangle: drop what its filed box cannot touch
     // before sorting what is left into creation order.
@@ -256,7 +265,7 @@ bool World::placeFree(const Instance& self, double x, double y) const {
     const MaskShape s = m.shapeAt(self, x, y);
     if (s.none) return true;
     std::vector<std::uint32_t>& c = m.placeScratch;
-    m.candidates(rectOf(s.box), true, c);
+    m.anyOrderCandidates(rectOf(s.box), c);
     for (std::uint32_t k : c) {
         Instance* o = m.inst(k);
         if (o == &self || !o->solid || !o->alive()) continue;

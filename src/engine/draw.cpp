@@ -48,17 +48,10 @@ void drawTiles(Impl& m, TileLayerRt& l, const Rect& vis) {
         if (!s) continue;
         const double y = it->y + l.shiftY;
         if (y > vis.y2 || y + s->height * std::fabs(it->yscale) + s->height < vis.y1) continue;
-        DrawCmd& c = m.draw.room.emplace_back();
-        c.kind = DrawKind::Sprite;
-        c.sprite = it->sprite;
         const int n = s->frames;
-        c.frame = it->frame >= 0 && it->frame < n ? it->frame : n > 0 ? ((it->frame % n) + n) % n : 0;
-        c.x = it->x + l.shiftX;
-        c.y = y;
-        c.xscale = it->xscale;
-        c.yscale = it->yscale;
-        c.blend = rgbFromEngine(l.blend);
-        c.depth = l.depth;
+        const int frame = it->frame >= 0 && it->frame < n ? it->frame : n > 0 ? ((it->frame % n) + n) % n : 0;
+        m.draw.room.emplace_back(it->sprite, frame, it->x + l.shiftX, y, it->xscale, it->yscale, 0.0,
+                                 rgbFromEngine(l.blend), 1.0, l.depth, std::uint64_t{0});
     }
 }
 
@@ -280,17 +273,8 @@ void World::Impl::drawInstance(const Instance& inst) {
 
 void World::Impl::spriteCmd(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
                             std::uint32_t blend, double alpha) {
-    DrawCmd& c = newCmd();
-    c.kind = DrawKind::Sprite;
-    c.sprite = s;
-    c.frame = frame;
-    c.x = x;
-    c.y = y;
-    c.xscale = xscale;
-    c.yscale = yscale;
-    c.angle = angle;
-    c.blend = rgbFromEngine(blend);
-    c.alpha = alpha;
+    (drawingOverlay ? draw.overlay : draw.room)
+        .emplace_back(s, frame, x, y, xscale, yscale, angle, rgbFromEngine(blend), alpha, drawDepth, drawOwner);
 }
 
 void World::drawSprite(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,

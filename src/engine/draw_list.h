@@ -49,6 +49,20 @@ struct DrawCmd {
     // Written out rather than defaulted: with a defaulted one, every command
     // added to a list is first zeroed whole, then given its defaults.
     DrawCmd() {}  // NOLINT(modernize-use-equals-default)
+    // A sprite: each field written once.
+    DrawCmd(SpriteId s, int f, double px, double py, double xs, double ys, double a, Rgb b, double al, double d,
+            std::uint64_t o)
+        : sprite(s),
+          frame(f),
+          x(px),
+          y(py),
+          xscale(xs),
+          yscale(ys),
+          angle(a),
+          blend(b),
+          alpha(al),
+          depth(d),
+          owner(o) {}
     DrawKind kind = DrawKind::Sprite;
     SpriteId sprite = kNoSprite;
     int frame = 0;  // already wrapped to the sprite's frame count

@@ -406,6 +406,8 @@ struct World::Impl {
     // Instances whose filed box meets r, in creation order; with `wanted`,
     // only those that some collision of that type is with.
     void candidates(const Rect& r, bool active, std::vector<std::uint32_t>& out, const TypeInfo* wanted = nullptr);
+    // The same in no order, with repeats: for a question whose answer no order changes.
+    void anyOrderCandidates(const Rect& r, std::vector<std::uint32_t>& out);
     void runCollisions();
     // One collision of self with o: the solid put-back, the handler, the second move.
     void collide(Instance& self, Instance& o, const TypeInfo::Collision& c);
