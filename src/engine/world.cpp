@@ -430,7 +430,15 @@ int World::count(TypeId type) const {
 }
 
 Instance* World::find(TypeId type, int n) {
-    auto& m = *impl_;
+    Instance* found = impl_->nthActive(type, n);
+    impl_->touch(found);
+    return found;
+}
+
+const Instance* World::peek(TypeId type, int n) { return impl_->nthActive(type, n); }
+
+Instance* World::Impl::nthActive(TypeId type, int n) {
+    auto& m = *this;
     if (n < 0) return nullptr;
     const auto& fam = m.familyOf(type);
     Instance* found = nullptr;
@@ -445,7 +453,6 @@ Instance* World::find(TypeId type, int n) {
         m.collectOf(type, v, false);
         if (static_cast<std::size_t>(n) < v.size()) found = v[static_cast<std::size_t>(n)];
     }
-    m.touch(found);
     return found;
 }
 

@@ -84,6 +84,9 @@ public:
     bool exists(TypeId type) const;
     int count(TypeId type) const;
     Instance* find(TypeId type, int n = 0);
+    // The same to read only: not handed out, so nothing about it may change
+    // through what this returns.
+    const Instance* peek(TypeId type, int n = 0);
     // Active instances of type and its children, in creation order.
     std::vector<Instance*> instancesOf(TypeId type);
     template <class F>

@@ -293,6 +293,7 @@ struct World::Impl {
     std::uint8_t classify(const Instance& i) const;
     void reclassify(Instance& i);
     void relist(Instance& i, std::uint8_t needs);  // its needs changed: onto the lists it now needs
+    Instance* nthActive(TypeId type, int n);       // of type and its children, creation order; not handed out
     // Where the instance stood before this step's motion.
     double preMotionX(const Instance& i) const { return priv(i).motionStep == step ? priv(i).mx : i.x; }
     double preMotionY(const Instance& i) const { return priv(i).motionStep == step ? priv(i).my : i.y; }

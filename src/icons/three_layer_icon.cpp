@@ -19,9 +19,10 @@ constexpr std::array<double, 4> kLayerSizes{0.25, 0.5, 0.75, 1};
 
 void standOnFollowed(eng::Instance& layer, const LayerFollow& follow) {
     eng::World& w = layer.world();
-    eng::Instance* f = follow.followed == eng::kNoType ? nullptr : w.find(follow.followed);
+    // Only read: the followed need not be handed out (and settled again).
+    const eng::Instance* f = follow.followed == eng::kNoType ? nullptr : w.peek(follow.followed);
     if (!f) return;
-    eng::Instance* xs = follow.xSource == eng::kNoType ? nullptr : w.find(follow.xSource);
+    const eng::Instance* xs = follow.xSource == eng::kNoType ? nullptr : w.peek(follow.xSource);
     if (xs) layer.x = xs->x;
     layer.y = f->y;
 }

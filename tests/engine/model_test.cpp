@@ -168,6 +168,41 @@ std::string afterName(const testing::TestParamInfo<After>& info) {
 
 INSTANTIATE_TEST_SUITE_P(Model, ModelDeathTest,
                          testing::Values(After::Nothing, After::Moves, After::HandedOut, After::MadeActive), afterName);
+
+// What peek returns is only read: it is not handed out, so a change through
+// it is caught like any other; through find it is not.
+bool changeWhatIsPeeked = true;
+struct Peeker : Object<Peeker> {
+    static void describe(TypeBuilder<Peeker>& b) { b.name("ModelPeeker"); }
+    void onCreate() override { world().create<Rock>(0, 0); }
+    void onStep() override {
+        if (world().stepCount() != 3) return;
+        Instance* rock =
+            changeWhatIsPeeked ? const_cast<Instance*>(world().peek(typeOf<Rock>())) : world().find(typeOf<Rock>());
+        rock->x += 500;
+    }
+};
+
+TEST(ModelDeathTest, AChangeThroughWhatPeekReturnedIsCaught) {
+    for (const bool peeked : {false, true}) {
+        changeWhatIsPeeked = peeked;
+        auto def = fixture::makeDefinition();
+        def->addRoom(fixture::room("R", {}, 6000, 3000));
+        World w(def, 1);
+        w.start();
+        w.create<Peeker>(0, 0);
+        auto run = [&] {
+            for (int i = 0; i < 5; ++i) w.step();
+        };
+        if (peeked) {
+            EXPECT_DEATH(run(), "an instance of ModelRock changed without the world handing it out, found in step 3");
+        } else {
+            run();
+            EXPECT_EQ(w.peek(typeOf<Rock>()), w.find<Rock>());
+            EXPECT_EQ(w.find<Rock>()->x, 500);
+        }
+    }
+}
 #endif
 
 }  // namespace
