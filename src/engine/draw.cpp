@@ -86,13 +86,6 @@ void World::Impl::addCmd(DrawCmd c) {
     (drawingOverlay ? draw.overlay : draw.room).push_back(std::move(c));
 }
 
-DrawCmd& World::Impl::newCmd() {
-    DrawCmd& c = (drawingOverlay ? draw.overlay : draw.room).emplace_back();
-    c.depth = drawDepth;
-    c.owner = drawOwner;
-    return c;
-}
-
 void World::Impl::drawFrame() {
     drawnBelow = nextSerial;
     draw.clear();

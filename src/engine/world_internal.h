@@ -421,7 +421,6 @@ struct World::Impl {
     void drawFrame();
     double maxSpriteReach() const;
     void addCmd(DrawCmd c);
-    DrawCmd& newCmd();  // a fresh command at the end of the layer being drawn, owned by the drawing instance
     void drawInstance(const Instance& i);  // its sprite as it stands (World::drawSelf)
     // A sprite command; frame already within the sprite's frames.
     void spriteCmd(SpriteId s, int frame, double x, double y, double xscale, double yscale, double angle,
