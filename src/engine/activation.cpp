@@ -93,7 +93,7 @@ void World::cullRegions(const std::vector<Region>& bands, const Instance* except
             const Rect& r = pieces.r[n];
             m.activeIndex.forEachReachingOut(r.x1, r.y1, r.x2, r.y2, inside, [&](std::uint32_t k) {
                 const Instance::Box& b = m.slots[k].filed;
-                if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1 || boxInRect(b, win)) return;
+                if (boxApart(b, r) || boxInRect(b, win)) return;
                 off.push_back(k);
             });
         }

@@ -209,7 +209,7 @@ void World::Impl::anyOrderCandidates(const Rect& r, std::vector<std::uint32_t>& 
     out.clear();
     activeIndex.forEach(r.x1, r.y1, r.x2, r.y2, [&](std::uint32_t s) {
         const Instance::Box& b = slots[s].filed;
-        if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) return;
+        if (boxApart(b, r)) return;
         out.push_back(s);
     });
 }
@@ -231,7 +231,7 @@ void World::Impl::candidates(const Rect& r, bool active, std::vector<std::uint32
     auto visit = [&](std::uint32_t s) {
         const Slot& sl = slots[s];
         const Instance::Box& b = sl.filed;
-        if (b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1) return;
+        if (boxApart(b, r)) return;
         if (wanted && (wants ? !wants[static_cast<std::size_t>(sl.type)]
                              : std::none_of(wanted->collisions.begin(), wanted->collisions.end(),
                                             [&](const TypeInfo::Collision& c) { return isA(sl.type, c.other); })))

@@ -124,7 +124,7 @@ void World::Impl::drawFrame() {
         if (!handled) {
             if (i->sprite == kNoSprite) return;
             const Instance::Box b = pictureBox(*i);
-            if (b.right < vis.x1 || b.left > vis.x2 || b.bottom < vis.y1 || b.top > vis.y2) return;
+            if (boxApart(b, vis)) return;
         }
         found.push_back(Drawable{i->depth, e.serial, i, e.slot, handled, false});
         seen.at = static_cast<std::uint32_t>(found.size());
@@ -138,7 +138,7 @@ void World::Impl::drawFrame() {
     const Rect nearView{vis.x1 - margin, vis.y1 - margin, vis.x2 + margin, vis.y2 + margin};
     activeIndex.forEach(nearView.x1, nearView.y1, nearView.x2, nearView.y2, [&](std::uint32_t s) {
         const Instance::Box& b = slots[s].filed;
-        if (b.left > nearView.x2 || b.right < nearView.x1 || b.top > nearView.y2 || b.bottom < nearView.y1) return;
+        if (boxApart(b, nearView)) return;
         consider(ListEntry{slots[s].serial, s});
     });
     // Frame to frame the order barely changes: what was drawn last frame and

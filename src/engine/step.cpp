@@ -237,8 +237,7 @@ void runMotion(Impl& m) {
 void runBoundaries(Impl& m) {
     const Rect room{0, 0, m.roomW, m.roomH};
     auto outside = [](const Instance::Box& b, const Rect& r) {
-        return b.right < r.x1 || b.left > r.x2 || b.bottom < r.y1 || b.top > r.y2 ||
-               (b.left != b.right && (b.right == r.x1 || b.left == r.x2)) ||
+        return boxApart(b, r) || (b.left != b.right && (b.right == r.x1 || b.left == r.x2)) ||
                (b.top != b.bottom && (b.bottom == r.y1 || b.top == r.y2));
     };
     auto straddles = [](const Instance::Box& b, const Rect& r) {

@@ -443,6 +443,11 @@ struct World::Impl {
     }
 };
 
+// Whether a box lies wholly beyond a closed rectangle (touching is not apart).
+inline bool boxApart(const Instance::Box& b, const Rect& r) {
+    return b.left > r.x2 || b.right < r.x1 || b.top > r.y2 || b.bottom < r.y1;
+}
+
 // Region membership: a box lies in a rectangle when they share interior, or,
 // for a point box, when the point lies in the closed rectangle.
 inline bool boxInRect(const Instance::Box& b, const Rect& r) {
