@@ -14,12 +14,22 @@ namespace eng {
 
 // ---------------------------------------------------------------- masks
 
+namespace {
+
+// Whether the shape it is filed under was made from these numbers: its
+// scale, angle, sprite and mask as they are, at (x, y).
+bool filedAt(const Instance& i, double x, double y) {
+    const auto& p = priv(i);
+    return p.keyX == x && p.keyY == y && p.keyXs == i.xscale && p.keyYs == i.yscale && p.keyAngle == i.angle &&
+           p.keySprite == i.sprite && p.keyMask == i.mask;
+}
+
+}  // namespace
+
 MaskShape World::Impl::shapeAt(const Instance& i, double x, double y) const {
     // The shape it is filed under, when made from the same numbers.
     const auto& p = priv(i);
-    if (p.indexed != 0 && p.keyX == x && p.keyY == y && p.keyXs == i.xscale && p.keyYs == i.yscale &&
-        p.keyAngle == i.angle && p.keySprite == i.sprite && p.keyMask == i.mask)
-        return filedShapes[p.id.index];
+    if (p.indexed != 0 && filedAt(i, x, y)) return filedShapes[p.id.index];
     return computeShape(i, x, y);
 }
 
@@ -143,9 +153,7 @@ void World::Impl::reindexInstance(Instance& i) {
     auto& p = priv(i);
     // Worked out where it is kept: nothing reads the old shape again.
     MaskShape& s = filedShapeOf(p.id.index);
-    if (!(p.indexed != 0 && p.keyX == i.x && p.keyY == i.y && p.keyXs == i.xscale && p.keyYs == i.yscale &&
-          p.keyAngle == i.angle && p.keySprite == i.sprite && p.keyMask == i.mask))
-        computeShapeInto(i, i.x, i.y, s);
+    if (!(p.indexed != 0 && filedAt(i, i.x, i.y))) computeShapeInto(i, i.x, i.y, s);
     const Instance::Box& b = s.box;
     const CellRange filed{p.cx1, p.cy1, p.cx2, p.cy2};
     const bool same = SpatialIndex::inRange(filed, b.left, b.top, b.right, b.bottom);
@@ -191,9 +199,7 @@ void World::Impl::unindexInstance(Instance& i) {
 void World::Impl::refile(Instance& i) {
     if (!i.alive()) return;
     auto& p = priv(i);
-    if (p.indexed == (p.active ? 1 : 2) && p.keyX == i.x && p.keyY == i.y && p.keyXs == i.xscale &&
-        p.keyYs == i.yscale && p.keyAngle == i.angle && p.keySprite == i.sprite && p.keyMask == i.mask)
-        return;
+    if (p.indexed == (p.active ? 1 : 2) && filedAt(i, i.x, i.y)) return;
     reindexInstance(i);
 }
 
